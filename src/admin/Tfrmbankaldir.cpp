@@ -1,0 +1,7 @@
+#include "admin/Tfrmbankaldir.h"
+
+Tfrmbankaldir::Tfrmbankaldir(Pencereler &, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmbankaldir"));
+    setWindowTitle(QStringLiteral("Ban Kaldır"));
+}

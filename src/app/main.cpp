@@ -1,0 +1,37 @@
+// The Gedikhan client: creates the long-lived windows and runs the event loop.
+#include "login/Pencereler.h"
+#include "login/Tfrmgiris.h"
+#include "platform/Config.h"
+#include "platform/Dialogs.h"
+#include "platform/PasswordStore.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/SystemBrowser.h"
+#include "platform/WebClient.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Gedikhan"));
+    QApplication::setApplicationName(QStringLiteral("Gedikhan"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Services services;
+    services.settingsFile = Paths::settingsFile();
+    services.config = Config::load(services.settingsFile);
+    QtDialogs dialogs;
+    DesktopBrowser browser;
+    WebClient web;
+    web.setDefaultTimeoutMs(services.config.webTimeoutMs);
+    PasswordStore passwords(Paths::data() + QStringLiteral("/anahtar"), qEnvironmentVariableIsEmpty("GEDIKHAN_NO_KEYRING"));
+    services.dialogs = &dialogs;
+    services.browser = &browser;
+    services.web = &web;
+    services.passwords = &passwords;
+
+    const auto pencereler = Pencereleri_Olustur(services);
+    pencereler->frmgiris->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,274 @@
+#include "lobby/Tfrmsalon.h"
+
+#include "login/Pencereler.h"
+#include "login/Tfrmgiris.h"
+#include "platform/Dialogs.h"
+#include "platform/HtmlView.h"
+#include "platform/Services.h"
+#include "protocol/ClientSocket.h"
+#include "protocol/Wire.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kKarsilama = QStringLiteral(
+    "<strong><center><font color=blue style=\"font-size: 75%; font-family: Tahoma;\">Gedikhan Oyun Sistemi"
+    "</font></center></strong>");
+const QString kBaglantiKesildi = QStringLiteral(
+    "<strong><font style=\"font-size: 75%; font-family: Tahoma;\" color=blue>Bağlantı kesildi 1 dk içinde sisteme "
+    "yeniden bağlanılacaktır.</font></strong><br>");
+const QString kSalonaBaglanamadi = QStringLiteral(
+    "<strong><font style=\"font-size: 75%; font-family: Tahoma;\" color=blue>Salona bağlanamadı, oyundan çıkış "
+    "yapıp tekrar deneyin.</font></strong><br>");
+
+QTreeWidget *listView(QWidget *parent, const char *name, const QStringList &captions)
+{
+    auto *view = new QTreeWidget(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHeaderLabels(captions);
+    return view;
+}
+
+QTimer *timer(QObject *parent, const char *name, int interval, bool active)
+{
+    auto *t = new QTimer(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setInterval(interval);
+    if (active)
+        t->start();
+    return t;
+}
+
+} // namespace
+
+Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
+    : QWidget(parent, Qt::Window), w_(pencereler), services_(pencereler.services)
+{
+    setObjectName(QStringLiteral("frmsalon"));
+    setWindowTitle(QStringLiteral("Gedikhan"));
+    setFixedSize(960, 690);
+
+    ClientSocket1 = new ClientSocket(this);
+    ClientSocket1->setObjectName(QStringLiteral("ClientSocket1"));
+    ClientSocketark = new ClientSocket(this);
+    ClientSocketark->setObjectName(QStringLiteral("ClientSocketark"));
+    connect(ClientSocket1, &ClientSocket::onConnecting, this, &Tfrmsalon::ClientSocket1Connecting);
+    connect(ClientSocket1, &ClientSocket::onConnect, this, &Tfrmsalon::ClientSocket1Connect);
+    connect(ClientSocket1, &ClientSocket::onRead, this, &Tfrmsalon::ClientSocket1Read);
+    connect(ClientSocket1, &ClientSocket::onDisconnect, this, &Tfrmsalon::ClientSocket1Disconnect);
+    connect(ClientSocket1, &ClientSocket::onError, this, &Tfrmsalon::ClientSocket1Error);
+
+    tmrping = timer(this, "tmrping", 60000, true);
+    tmrreconnect = timer(this, "tmrreconnect", 60000, false);
+    tmrlistplayerselect = timer(this, "tmrlistplayerselect", 1000, true);
+    connect(tmrping, &QTimer::timeout, this, &Tfrmsalon::tmrpingTimer);
+    connect(tmrreconnect, &QTimer::timeout, this, &Tfrmsalon::tmrreconnectTimer);
+    connect(tmrlistplayerselect, &QTimer::timeout, this, &Tfrmsalon::tmrlistplayerselectTimer);
+
+    btnSalonlar = new QPushButton(this);
+    btnSalonlar->setObjectName(QStringLiteral("btnSalonlar"));
+    btnSalonlar->setGeometry(735, 8, 220, 24);
+
+    lstviewmasalar = listView(this, "lstviewmasalar",
+                              {QStringLiteral("Masa Adı"), QStringLiteral("Ayarlar"), QStringLiteral("Oyuncu 1"),
+                               QStringLiteral("Oyuncu 2"), QStringLiteral("Oyuncu 3"), QStringLiteral("Oyuncu 4"),
+                               QStringLiteral("Masa No"), QStringLiteral("İzleyici")});
+    lstviewmasalar->setGeometry(5, 70, 725, 383);
+
+    lstviewoyuncular = listView(this, "lstviewoyuncular",
+                                {QStringLiteral("Nick"), QStringLiteral(" "), QStringLiteral("Puan"),
+                                 QStringLiteral("Masa"), QStringLiteral("id"), QStringLiteral("yetki")});
+    lstviewoyuncular->setGeometry(735, 70, 220, 383);
+    lstviewoyuncular->setContextMenuPolicy(Qt::NoContextMenu);
+
+    lstviewtopon = listView(this, "lstviewtopon", {QStringLiteral("TOP 10"), QStringLiteral("Puan")});
+    lstviewtopon->setGeometry(735, 458, 220, 175);
+    lstviewtopon->setColumnWidth(0, 140);
+    lstviewtopon->headerItem()->setTextAlignment(1, Qt::AlignRight);
+
+    chatbrowser = new HtmlView(this);
+    chatbrowser->setObjectName(QStringLiteral("chatbrowser"));
+    chatbrowser->setGeometry(5, 458, 725, 175);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(255);
+    Edit1->setGeometry(5, 637, 690, 22);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(735, 38, 220, 24);
+    for (int i = 0; i <= 100; ++i) {
+        radyo_url_list.append(QString());
+        radyo_istek_list.append(QString());
+    }
+
+    Dispatch_Tablosu_Kur();
+}
+
+Tfrmsalon::~Tfrmsalon()
+{
+    ClientSocket1->disconnect(this);
+}
+
+// The codes the room server sends, in the order in which they are tested.
+void Tfrmsalon::Dispatch_Tablosu_Kur()
+{
+    Dispatcher &d = dispatcher_;
+    d.add(QStringLiteral(":010"), [this](const QString &p) { w_.frmgiris->Giris_Bilgileri_Gonder(p); });
+    d.add(QStringLiteral(":011"), [this](const QString &p) { w_.frmgiris->Label3->setText(p); });
+    d.add(QStringLiteral(":012"), [this](const QString &) {
+        w_.frmgiris->salonu_ac();
+        Arkadas_Veri_Gonder(QStringLiteral(":021") + wire::kAlanAyraci + QString::number(GlobalBilgiler.salon_no));
+    });
+    d.add(QStringLiteral(":013"), [this](const QString &) { p_yetersiz_yetki = true; });
+    d.add(QStringLiteral(":108"), [this](const QString &) {
+        g_kapatma_onay = true;
+        close();
+    });
+}
+
+void Tfrmsalon::Veri_Gonder(const QString &str)
+{
+    ClientSocket1->SendBuf(wire::encode(str + QStringLiteral("\t\n")));
+}
+
+void Tfrmsalon::Arkadas_Veri_Gonder(const QString &str)
+{
+    ClientSocketark->SendBuf(wire::encode(str + QStringLiteral("\n")));
+}
+
+void Tfrmsalon::Gelen_Veri_Isle(const QString &batch)
+{
+    dispatcher_.dispatch(batch);
+}
+
+void Tfrmsalon::Sohbete_Yaz(const QString &html)
+{
+    chatbrowser->append(html);
+}
+
+void Tfrmsalon::Sohbet_Karsilama_Yaz()
+{
+    chatbrowser->clear();
+    chatbrowser->append(kKarsilama);
+    chatbrowser->append(QStringLiteral("<hr>"));
+    chatbrowser->scrollToEnd();
+}
+
+void Tfrmsalon::ClientSocket1Connecting()
+{
+    try {
+        w_.frmgiris->Label3->setText(QStringLiteral("Sisteme bağlanılıyor lütfen bekleyin."));
+    } catch (...) {
+    }
+}
+
+void Tfrmsalon::ClientSocket1Connect()
+{
+    p_yetersiz_yetki = false;
+    g_kapatma_onay = false;
+    Sohbet_Karsilama_Yaz();
+    lstviewoyuncular->setContextMenuPolicy(Qt::NoContextMenu);
+    Veri_Gonder(QStringLiteral(":000 -"));
+    tmrreconnect->stop();
+}
+
+void Tfrmsalon::ClientSocket1Read()
+{
+    const std::optional<QString> batch = g_gelen_tampon.append(wire::decode(ClientSocket1->ReceiveBuf()));
+    if (!batch)
+        return;
+    try {
+        Gelen_Veri_Isle(*batch);
+    } catch (...) {
+        // A bad line loses the rest of its batch; the connection stays up.
+    }
+}
+
+void Tfrmsalon::ClientSocket1Disconnect()
+{
+    try {
+        g_kapatma_onay = true;
+        lstviewoyuncular->clear();
+        lstviewmasalar->clear();
+        Gelen_Veri_Isle(QStringLiteral(":122 ") + QString::number(GlobalBilgiler.oyuncu_masano));
+        Gelen_Veri_Isle(QStringLiteral(":122 ") + QString::number(GlobalBilgiler.izleyici_masano));
+        if (isVisible() && p_yetersiz_yetki)
+            w_.frmgiris->Connect_Old_Room();
+        else if (isVisible())
+            tmrreconnect->start();
+    } catch (...) {
+    }
+}
+
+void Tfrmsalon::ClientSocket1Error(int code)
+{
+    try {
+        if (code == ClientSocket::kBaglantiKesildi) {
+            g_kapatma_onay = true;
+            ClientSocket1->Close();
+            if (w_.frmgiris->isVisible()) {
+                services_.dialogs->ShowMessage(
+                    w_.frmgiris, QStringLiteral("Soket hatası %1: kurulu bağlantı kesildi.").arg(code));
+                return;
+            }
+            Sohbete_Yaz(kBaglantiKesildi);
+            tmrreconnect->start();
+        } else if (code == ClientSocket::kBaglantiReddedildi) {
+            w_.frmgiris->Label3->setText(QStringLiteral("Bağlantı sağlanamadı, tekrar deneyiniz"));
+            Sohbete_Yaz(kSalonaBaglanamadi);
+        }
+    } catch (...) {
+    }
+}
+
+void Tfrmsalon::tmrpingTimer()
+{
+    try {
+        Veri_Gonder(QStringLiteral(":PING"));
+    } catch (...) {
+    }
+}
+
+void Tfrmsalon::tmrreconnectTimer()
+{
+    g_kapatma_onay = true;
+    if (ClientSocket1->Active())
+        tmrreconnect->stop();
+    try {
+        ClientSocket1->Close();
+        ClientSocket1->Open();
+    } catch (...) {
+        // The next tick tries again.
+    }
+}
+
+void Tfrmsalon::tmrlistplayerselectTimer()
+{
+    g_konusmaaktif = true;
+}
+
+void Tfrmsalon::closeEvent(QCloseEvent *event)
+{
+    if (!g_kapatma_onay) {
+        Veri_Gonder(QStringLiteral(":102 "));
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (w_.Programi_Bitir)
+        w_.Programi_Bitir();
+}

@@ -1,0 +1,89 @@
+#include "platform/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString programTitle()
+{
+    return QFileInfo(QApplication::applicationFilePath()).completeBaseName();
+}
+
+QString standardCaption(int result)
+{
+    switch (result) {
+    case Dialogs::Tamam: return QStringLiteral("Tamam");
+    case Dialogs::Iptal: return QStringLiteral("İptal");
+    case Dialogs::Vazgec: return QStringLiteral("Vazgeç");
+    case Dialogs::Tekrar: return QStringLiteral("Tekrar");
+    case Dialogs::Gec: return QStringLiteral("Geç");
+    case Dialogs::Evet: return QStringLiteral("Evet");
+    case Dialogs::Hayir: return QStringLiteral("Hayır");
+    case Dialogs::Hepsi: return QStringLiteral("Tümü");
+    default: return QStringLiteral("Tamam");
+    }
+}
+
+QMessageBox::ButtonRole roleOf(int result)
+{
+    switch (result) {
+    case Dialogs::Tamam:
+    case Dialogs::Evet:
+    case Dialogs::Hepsi:
+        return QMessageBox::AcceptRole;
+    case Dialogs::Hayir:
+        return QMessageBox::NoRole;
+    case Dialogs::Iptal:
+    case Dialogs::Vazgec:
+        return QMessageBox::RejectRole;
+    default:
+        return QMessageBox::ActionRole;
+    }
+}
+
+} // namespace
+
+void QtDialogs::ShowMessage(QWidget *parent, const QString &text)
+{
+    MessageDlg(parent, text, Tur::Yok, {Tamam}, {}, Tamam);
+}
+
+int QtDialogs::MessageDlg(QWidget *parent, const QString &text, Tur tur, const QList<int> &buttons,
+                          const QStringList &captions, int defaultButton)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(programTitle());
+    box.setText(text);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    switch (tur) {
+    case Tur::Uyari: box.setIcon(QMessageBox::Warning); break;
+    case Tur::Hata: box.setIcon(QMessageBox::Critical); break;
+    case Tur::Bilgi: box.setIcon(QMessageBox::Information); break;
+    case Tur::Onay: box.setIcon(QMessageBox::Question); break;
+    case Tur::Yok: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    QList<QPair<QAbstractButton *, int>> made;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const int result = buttons[i];
+        const QString caption = i < captions.size() ? captions[i] : standardCaption(result);
+        QPushButton *button = box.addButton(caption, roleOf(result));
+        made.append({button, result});
+        if (result == defaultButton)
+            box.setDefaultButton(button);
+    }
+    box.exec();
+    for (const auto &[button, result] : made)
+        if (box.clickedButton() == button)
+            return result;
+    return Iptal;
+}
+
+QString QtDialogs::OpenFileName(QWidget *parent, const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}

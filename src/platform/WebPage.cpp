@@ -1,0 +1,23 @@
+#include "platform/WebPage.h"
+
+#include "platform/WebClient.h"
+
+WebPage::WebPage(WebClient *web, QWidget *parent) : QTextBrowser(parent), web_(web)
+{
+    setOpenLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void WebPage::Navigate(const QUrl &url)
+{
+    location_ = url;
+    const int generation = ++generation_;
+    web_->get(url, this, [this, generation](bool ok, const QByteArray &body) {
+        if (generation != generation_)
+            return;   // a later page was asked for meanwhile
+        if (ok)
+            setHtml(QString::fromUtf8(body));
+        emit DocumentComplete(ok);
+    });
+}

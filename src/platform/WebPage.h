@@ -1,0 +1,24 @@
+// A small page view: shows an HTML page of the service's web server, fetched through WebClient.
+#pragma once
+
+#include <QTextBrowser>
+#include <QUrl>
+
+class WebClient;
+
+class WebPage : public QTextBrowser {
+    Q_OBJECT
+public:
+    WebPage(WebClient *web, QWidget *parent = nullptr);
+
+    void Navigate(const QUrl &url);
+    QUrl LocationURL() const { return location_; }
+
+signals:
+    void DocumentComplete(bool ok);
+
+private:
+    WebClient *web_;
+    QUrl location_;
+    int generation_ = 0;
+};

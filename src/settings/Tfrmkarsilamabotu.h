@@ -1,0 +1,12 @@
+// The welcome bot.
+#pragma once
+
+#include <QDialog>
+
+struct Pencereler;
+
+class Tfrmkarsilamabotu : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfrmkarsilamabotu(Pencereler &pencereler, QWidget *parent = nullptr);
+};

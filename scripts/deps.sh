@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-5compat-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
-  libqt6sql6-sqlite qtkeychain-qt6-dev libsodium-dev libgl-dev fonts-dejavu-core)
+  libqt6sql6-sqlite qtkeychain-qt6-dev libsodium-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 run_packages=(qt6-qpa-plugins gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav)
 

@@ -3,6 +3,7 @@
 #include "login/Tfrmgiris.h"
 #include "platform/Config.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/PasswordStore.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Gedikhan"));
     QApplication::setApplicationName(QStringLiteral("Gedikhan"));
     QApplication::setQuitOnLastWindowClosed(false);
+    Fonts::Yerlestir();
 
     Services services;
     services.settingsFile = Paths::settingsFile();

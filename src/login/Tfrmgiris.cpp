@@ -64,41 +64,48 @@ Tfrmgiris::Tfrmgiris(Pencereler &pencereler, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmgiris"));
     setWindowTitle(QStringLiteral("Gedikhan"));
-    setFixedSize(500, 560);
+    setFixedSize(500, 620);
     for (int i = 0; i < kSalonSayisi; ++i)
         salon_listesi.append(QString());
 
+    auto *baslik = new QLabel(QStringLiteral("Gedikhan <span style=\"font-size: 11pt; font-weight: normal;\">Oyun Sistemi</span>"), this);
+    baslik->setObjectName(QStringLiteral("lblbaslik"));
+    baslik->setGeometry(0, 0, 500, 56);
+    baslik->setIndent(24);
+    baslik->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 20pt; font-weight: bold; background: "
+                                         "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f3b5c, stop:1 #3f7cb5); }"));
+
     auto *nickLabel = new QLabel(QStringLiteral("Nick:"), this);
-    nickLabel->setGeometry(30, 24, 60, 22);
+    nickLabel->setGeometry(30, 88, 60, 22);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(95, 24, 250, 24);
+    Edit1->setGeometry(95, 88, 250, 24);
     nickLabel->setBuddy(Edit1);
 
     auto *passLabel = new QLabel(QStringLiteral("Şifre:"), this);
-    passLabel->setGeometry(30, 56, 60, 22);
+    passLabel->setGeometry(30, 120, 60, 22);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setEchoMode(QLineEdit::Password);
-    Edit2->setGeometry(95, 56, 250, 24);
+    Edit2->setGeometry(95, 120, 250, 24);
     passLabel->setBuddy(Edit2);
 
     auto *klavye = new QPushButton(QStringLiteral("Klavye"), this);
     klavye->setObjectName(QStringLiteral("btnklavye"));
-    klavye->setGeometry(355, 56, 70, 24);
+    klavye->setGeometry(355, 120, 70, 24);
     klavye->setEnabled(false);
 
-    chkbenihatirla = checkBox(this, "chkbenihatirla", QStringLiteral("Beni Hatırla"), 95, 90);
-    CheckBox2 = checkBox(this, "CheckBox2", QStringLiteral("Kuralları Kabul Ediyorum"), 95, 112);
-    chkdonma = checkBox(this, "chkdonma", QStringLiteral("Donma"), 300, 90);
+    chkbenihatirla = checkBox(this, "chkbenihatirla", QStringLiteral("Beni Hatırla"), 95, 154);
+    CheckBox2 = checkBox(this, "CheckBox2", QStringLiteral("Kuralları Kabul Ediyorum"), 95, 176);
+    chkdonma = checkBox(this, "chkdonma", QStringLiteral("Donma"), 300, 154);
     chkdonma->setToolTip(QStringLiteral("Programa girişte donma oluyorsa bu seçeneği işaretleyiniz."));
-    chkproxyyavas = checkBox(this, "chkproxyyavas", QStringLiteral("Proxy-Yavaş"), 300, 112);
+    chkproxyyavas = checkBox(this, "chkproxyyavas", QStringLiteral("Proxy-Yavaş"), 300, 176);
 
     for (int kat = 1; kat <= 6; ++kat) {
         auto *button = new QPushButton(QStringLiteral("%1. Kat").arg(kat), this);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(kat + 1));
         button->setToolTip(QStringLiteral("%1. Kat Salonları").arg(kat));
-        button->setGeometry(30 + (kat - 1) * 74, 148, 70, 26);
+        button->setGeometry(30 + (kat - 1) * 74, 212, 70, 26);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, kat, button] {
             Salon_Kat_Listesi(kat, frameGeometry().left(), mapToGlobal(button->pos()).y());
@@ -109,7 +116,7 @@ Tfrmgiris::Tfrmgiris(Pencereler &pencereler, QWidget *parent)
     Label12 = new ClickLabel(QStringLiteral("Salon"), this);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setToolTip(QStringLiteral("Seçili salon"));
-    Label12->setGeometry(30, 182, 440, 24);
+    Label12->setGeometry(30, 246, 440, 24);
     Label12->setFrameShape(QFrame::StyledPanel);
     connect(Label12, &ClickLabel::clicked, this, [this] {
         Salon_Kat_Listesi(secilen_kat == 0 ? 1 : secilen_kat, frameGeometry().left(),
@@ -118,40 +125,40 @@ Tfrmgiris::Tfrmgiris(Pencereler &pencereler, QWidget *parent)
 
     Button1 = new QPushButton(QStringLiteral("Bağlan"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(30, 220, 120, 30);
+    Button1->setGeometry(30, 284, 120, 30);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &Tfrmgiris::Button1Click);
 
     Button2 = new QPushButton(QStringLiteral("Çıkış"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(160, 220, 100, 30);
+    Button2->setGeometry(160, 284, 100, 30);
     Button2->setAutoDefault(false);
     connect(Button2, &QPushButton::clicked, this, &Tfrmgiris::Button2Click);
 
     auto *misafir = new QPushButton(QStringLiteral("Misafir Girişi"), this);
     misafir->setObjectName(QStringLiteral("btnmisafir"));
-    misafir->setGeometry(270, 220, 100, 30);
+    misafir->setGeometry(270, 284, 100, 30);
     misafir->setEnabled(false);
     auto *facebook = new QPushButton(QStringLiteral("Facebook"), this);
     facebook->setObjectName(QStringLiteral("btnfacebook"));
-    facebook->setGeometry(380, 220, 90, 30);
+    facebook->setGeometry(380, 284, 90, 30);
     facebook->setEnabled(false);
 
     Label3 = new QLabel(QStringLiteral("Nick ve şifrenizi girerek 'Bağlan' tuşuna basın."), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(30, 258, 440, 40);
+    Label3->setGeometry(30, 322, 440, 40);
     Label3->setWordWrap(true);
 
-    link("Label4", QStringLiteral("[Üye Ol]"), QStringLiteral("oyun/signup.php"), 30, 304);
-    link("Label5", QStringLiteral("[Bağlanamıyorum]"), QStringLiteral("oyun/sss.php"), 120, 304);
-    link("Label6", QStringLiteral("[Arkadaşım Nerede]"), QStringLiteral("oyun/search_friend.php"), 270, 304);
+    link("Label4", QStringLiteral("[Üye Ol]"), QStringLiteral("oyun/signup.php"), 30, 368);
+    link("Label5", QStringLiteral("[Bağlanamıyorum]"), QStringLiteral("oyun/sss.php"), 120, 368);
+    link("Label6", QStringLiteral("[Arkadaşım Nerede]"), QStringLiteral("oyun/search_friend.php"), 270, 368);
     link("Label8", QStringLiteral("[Şifremi Unuttum/Nickimi Kaybettim]"), QStringLiteral("oyun/remind_pass.php"), 30,
-         328);
-    link("Label9", QStringLiteral("[Gold Üyelik]"), QStringLiteral("oyun/gold_member.php"), 300, 328);
+         392);
+    link("Label9", QStringLiteral("[Gold Üyelik]"), QStringLiteral("oyun/gold_member.php"), 300, 392);
 
     WebBrowser1 = new WebPage(services_.web, this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(10, 360, 480, 190);
+    WebBrowser1->setGeometry(10, 424, 480, 190);
     WebBrowser1->Navigate(services_.config.webUrl(QStringLiteral("girisbanner.php")));
 
     Timer1 = new QTimer(this);

@@ -139,10 +139,14 @@ void Tfrmloader::Radyolar_Isle(const QByteArray &body)
     try {
         const Fields radyolar = Veri_Parcala(wire::decode(body), wire::kAlanAyraci);
         for (qsizetype i = 0; i < radyolar.size() && i < salon->radyo_url_list.size(); ++i) {
+            // A trailing empty field does not survive the split: a radio without a request line
+            // ends with its stream address.
             const Fields alan = Veri_Parcala(radyolar[i], wire::kKayitAyraci);
-            salon->ComboBox1->addItem(alan.at(0));
-            salon->radyo_url_list[i] = alan.at(1);
-            salon->radyo_istek_list[i] = alan.at(2);
+            const QString ad = alan.at(0);
+            const QString adres = alan.at(1);
+            salon->ComboBox1->addItem(ad);
+            salon->radyo_url_list[i] = adres;
+            salon->radyo_istek_list[i] = alan.size() > 2 ? alan[2] : QString();
         }
     } catch (const std::exception &) {
     }

@@ -45,13 +45,15 @@ void Tfrmsalonlist::Create_Objects()
         slot.ad->setGeometry(193 * c + 4, 19 * r + 3, 156, 18);
         slot.resim = new ClickLabel(QStringLiteral("★"), this);
         slot.resim->setObjectName(QStringLiteral("lblSalonImg_%1").arg(s));
-        slot.resim->setGeometry(193 * c + 144, 19 * r + 3, 16, 16);
+        // The icon and the count sit a little further left than the layout drawn for Tahoma, so
+        // that a full count ("100/100") fits in the fonts of this platform.
+        slot.resim->setGeometry(193 * c + 128, 19 * r + 4, 16, 16);
         slot.resim->setAlignment(Qt::AlignCenter);
         slot.resim->setStyleSheet(QStringLiteral("color: #d4a017;"));
         slot.resim->hide();
         slot.sayi = new ClickLabel(QString(), this);
         slot.sayi->setObjectName(QStringLiteral("lblSalonSayi_%1").arg(s));
-        slot.sayi->setGeometry(193 * c + 158, 19 * r + 3, 35, 18);
+        slot.sayi->setGeometry(193 * c + 144, 19 * r + 3, 49, 18);
         slot.sayi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (ClickLabel *label : {slot.ad, slot.sayi}) {
             label->setFont(font);

@@ -1,4 +1,6 @@
 // Every test binary runs offscreen, in a home folder of its own, without the system keyring.
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -20,6 +22,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    Fonts::Yerlestir();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

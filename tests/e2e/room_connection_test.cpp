@@ -43,7 +43,12 @@ TEST_F(RoomConnection, GreetsAndSendsTheLoginLineByteForByte)
     qputenv("COMPUTERNAME", "MASA-PC");
     giris()->Edit1->setText(QStringLiteral("Ayşe"));
     giris()->Edit2->setText(QStringLiteral("şifre 1"));
-    ASSERT_TRUE(h.connectTo(room));
+    h.addRoom(1, QStringLiteral("Sohbet"), room);
+    giris()->Set_Selected_Room(1);
+    giris()->CheckBox2->setChecked(true);
+    giris()->Button1Click();
+    EXPECT_EQ(giris()->Label3->text(), QStringLiteral("Sisteme bağlanılıyor lütfen bekleyin."));
+    ASSERT_FALSE(room.waitForLine(":000 -").isEmpty());
     EXPECT_EQ(room.lines().first(), QByteArray(":000 -\t"));
 
     room.sendLine(QStringLiteral(":010 3141592"));
@@ -243,6 +248,27 @@ TEST_F(RoomConnection, LoginFieldsComeBackAfterFiveSeconds)
     EXPECT_TRUE(giris()->Button1->isEnabled());
     EXPECT_TRUE(giris()->Edit2->isEnabled());
     EXPECT_FALSE(giris()->Timer1->isActive());
+}
+
+TEST_F(RoomConnection, AnAbortedConnectionInTheRoomIsAnnouncedAndRetried)
+{
+    ASSERT_TRUE(h.login(room));
+    salon()->ClientSocket1Error(ClientSocket::kBaglantiKesildi);
+    EXPECT_TRUE(salon()->g_kapatma_onay);
+    EXPECT_FALSE(salon()->ClientSocket1->Active());
+    EXPECT_TRUE(salon()->tmrreconnect->isActive());
+    EXPECT_TRUE(salon()->chatbrowser->plainText().contains(
+        QStringLiteral("Bağlantı kesildi 1 dk içinde sisteme yeniden bağlanılacaktır.")));
+    EXPECT_TRUE(h.dialogs.asked.isEmpty());
+}
+
+TEST_F(RoomConnection, AnAbortedConnectionAtLoginIsReportedAsAnError)
+{
+    ASSERT_TRUE(h.connectTo(room));
+    giris()->show();
+    salon()->ClientSocket1Error(ClientSocket::kBaglantiKesildi);
+    EXPECT_EQ(h.dialogs.asked.size(), 1);
+    EXPECT_FALSE(salon()->tmrreconnect->isActive());
 }
 
 TEST_F(RoomConnection, BaglanFailsWithoutARoom)

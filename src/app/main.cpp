@@ -7,6 +7,7 @@
 #include "platform/PasswordStore.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/Simgeler.h"
 #include "platform/SystemBrowser.h"
 #include "platform/WebClient.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Gedikhan"));
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::Yerlestir();
+    QApplication::setWindowIcon(Simgeler::programSimgesi());
 
     Services services;
     services.settingsFile = Paths::settingsFile();

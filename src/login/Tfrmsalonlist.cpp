@@ -3,9 +3,9 @@
 #include "login/Pencereler.h"
 #include "login/Tfrmgiris.h"
 #include "platform/ClickLabel.h"
+#include "platform/artwork/Artwork.h"
 #include "protocol/Wire.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace {
@@ -27,7 +27,8 @@ Tfrmsalonlist::Tfrmsalonlist(Pencereler &pencereler, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmsalonlist"));
     setWindowTitle(QStringLiteral("Salonlar"));
-    setFixedSize(780, 595);
+    setFixedSize(Artwork::kSalonListesiBoyutu);
+    zemin_ = QPixmap::fromImage(Artwork::salonListesiZemini());
 }
 
 void Tfrmsalonlist::Create_Objects()
@@ -36,6 +37,7 @@ void Tfrmsalonlist::Create_Objects()
         return;
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(9);
+    const QPixmap salonIsareti = QPixmap::fromImage(Artwork::yildizResim(Artwork::kYildizBoncuk));
     for (int s = 0; s < kKattakiSalon; ++s) {
         const int c = s / kSutundakiSalon;
         const int r = s - kSutundakiSalon * c;
@@ -43,13 +45,13 @@ void Tfrmsalonlist::Create_Objects()
         slot.ad = new ClickLabel(QString(), this);
         slot.ad->setObjectName(QStringLiteral("lblSalonAd_%1").arg(s));
         slot.ad->setGeometry(193 * c + 4, 19 * r + 3, 156, 18);
-        slot.resim = new ClickLabel(QStringLiteral("★"), this);
+        slot.resim = new ClickLabel(QString(), this);
         slot.resim->setObjectName(QStringLiteral("lblSalonImg_%1").arg(s));
         // The icon and the count sit a little further left than the layout drawn for Tahoma, so
         // that a full count ("100/100") fits in the fonts of this platform.
         slot.resim->setGeometry(193 * c + 128, 19 * r + 4, 16, 16);
-        slot.resim->setAlignment(Qt::AlignCenter);
-        slot.resim->setStyleSheet(QStringLiteral("color: #d4a017;"));
+        slot.resim->setPixmap(salonIsareti);
+        slot.resim->setAccessibleName(QStringLiteral("Açık salon"));
         slot.resim->hide();
         slot.sayi = new ClickLabel(QString(), this);
         slot.sayi->setObjectName(QStringLiteral("lblSalonSayi_%1").arg(s));
@@ -122,8 +124,5 @@ void Tfrmsalonlist::Slot_Tikla(int s)
 void Tfrmsalonlist::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor(0x2b, 0x4c, 0x7e));
-    gradient.setColorAt(1, QColor(0x10, 0x22, 0x40));
-    painter.fillRect(rect(), gradient);
+    painter.drawPixmap(0, 0, zemin_);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -41,4 +42,5 @@ private:
 
     Pencereler &w_;
     QList<Slot> slots_;
+    QPixmap zemin_;
 };

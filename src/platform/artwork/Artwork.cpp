@@ -1,0 +1,166 @@
+// Keeps what the drawers draw: each list is drawn in full on its first use, each large picture
+// on its own first use.
+#include "platform/artwork/Artwork.h"
+
+#include "platform/artwork/Cizerler.h"
+#include "platform/artwork/Cizim.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+
+#include <array>
+#include <mutex>
+#include <vector>
+
+namespace Artwork {
+
+namespace {
+
+template <class F>
+std::vector<QImage> listeCiz(int sayi, F &&ciz)
+{
+    std::vector<QImage> liste;
+    liste.reserve(std::size_t(sayi));
+    for (int i = 0; i < sayi; ++i)
+        liste.push_back(ciz(i));
+    return liste;
+}
+
+QImage listeden(const std::vector<QImage> &liste, int index, QSize boyut)
+{
+    if (index < 0 || index >= int(liste.size()))
+        return Cizim::bos(boyut);
+    return liste[std::size_t(index)];
+}
+
+constexpr QSize kListeKaresi(kListeBoyu, kListeBoyu);
+constexpr QSize kIkonKaresi(kIkonBoyu, kIkonBoyu);
+
+// Pictures too large to draw all at once: each is drawn on its first use.
+template <int N>
+class TekTekCizilen {
+public:
+    template <class F>
+    const QImage &al(int i, F &&ciz)
+    {
+        std::call_once(bayraklar_[std::size_t(i)], [&] { resimler_[std::size_t(i)] = ciz(i); });
+        return resimler_[std::size_t(i)];
+    }
+
+private:
+    std::array<std::once_flag, N> bayraklar_;
+    std::array<QImage, N> resimler_;
+};
+
+} // namespace
+
+QImage anaResim(int index)
+{
+    static const std::vector<QImage> liste = listeCiz(kAnaResimSayisi, Cizer::anaResim);
+    return listeden(liste, index, kListeKaresi);
+}
+
+QImage yildizResim(int index)
+{
+    static const std::vector<QImage> liste = listeCiz(kYildizSayisi, Cizer::yildiz);
+    return listeden(liste, index, kListeKaresi);
+}
+
+QImage toponResim(int index)
+{
+    static const std::vector<QImage> liste = listeCiz(kToponSayisi, Cizer::topon);
+    return listeden(liste, index, kListeKaresi);
+}
+
+QImage ikon(int kod)
+{
+    static const std::vector<QImage> liste = listeCiz(kIkonSayisi, [](int k) {
+        return Cizim::resim(kIkonKaresi, kIkonBoyu, [k](QPainter &p) { Cizer::ikon(p, k); });
+    });
+    return listeden(liste, kod, kIkonKaresi);
+}
+
+QString ikonDosyaAdi(int kod)
+{
+    return QString::number(kod) + QStringLiteral(".ico");
+}
+
+bool ikonlariYaz(const QString &klasor, int sayi)
+{
+    if (!QDir().mkpath(klasor))
+        return false;
+    static const bool icoVar = QImageWriter::supportedImageFormats().contains("ico");
+    const QDir dizin(klasor);
+    bool hepsi = true;
+    for (int kod = 0; kod < sayi && kod < kIkonSayisi; ++kod) {
+        QImageWriter yazici(dizin.filePath(ikonDosyaAdi(kod)), icoVar ? "ico" : "png");
+        hepsi = yazici.write(ikon(kod)) && hepsi;
+    }
+    return hepsi;
+}
+
+QImage uyeIkonu(int n)
+{
+    static const std::vector<QImage> liste = listeCiz(kUyeIkonuSayisi, Cizer::uyeIkonu);
+    return listeden(liste, n, kListeKaresi);
+}
+
+QByteArray uyeIkonuPng(int n)
+{
+    if (n < 0 || n >= kUyeIkonuSayisi)
+        return {};
+    return kodla(uyeIkonu(n), "PNG");
+}
+
+QImage arkaPlan(int n)
+{
+    static const std::vector<QImage> liste = listeCiz(kArkaPlanSayisi, Cizer::arkaPlan);
+    return listeden(liste, n, kArkaPlanBoyutu);
+}
+
+QByteArray arkaPlanJpg(int n)
+{
+    if (n < 0 || n >= kArkaPlanSayisi)
+        return {};
+    return kodla(arkaPlan(n), "JPG", 92);
+}
+
+QImage masaDeseni(int n)
+{
+    static TekTekCizilen<kMasaDeseniSayisi> desenler;
+    if (n < 1 || n > kMasaDeseniSayisi)
+        return Cizim::bos(kMasaDeseniBoyutu);
+    return desenler.al(n - 1, [](int i) { return Cizer::masaDeseni(i + 1); });
+}
+
+QImage salonListesiZemini()
+{
+    static const QImage resim = Cizer::salonListesiZemini();
+    return resim;
+}
+
+QImage programIkonu(int boyut)
+{
+    return Cizer::programIkonu(qBound(16, boyut, 1024));
+}
+
+QImage dugmeResmi(Dugme dugme)
+{
+    static const std::vector<QImage> liste = listeCiz(4, [](int i) { return Cizer::dugme(Dugme(i)); });
+    return listeden(liste, int(dugme), kListeKaresi);
+}
+
+QByteArray kodla(const QImage &resim, const char *bicim, int kalite)
+{
+    QByteArray veri;
+    QBuffer tampon(&veri);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter yazici(&tampon, bicim);
+    yazici.setQuality(kalite);
+    if (!yazici.write(resim))
+        return {};
+    return veri;
+}
+
+} // namespace Artwork

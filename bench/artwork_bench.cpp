@@ -92,6 +92,10 @@ int main(int argc, char **argv)
     std::printf("  member icons   %8.2f\n", olc([] { uyeIkonu(0); }));
     std::printf("  backgrounds    %8.2f\n", olc([] { arkaPlan(0); }));
     std::printf("  popup picture  %8.2f\n", olc([] { salonListesiZemini(); }));
+    std::printf("  program icon, 7 sizes %6.2f\n", olc([] {
+        for (const int b : {16, 24, 32, 48, 64, 128, 256})
+            programIkonu(b);
+    }));
     for (int n = 1; n <= kMasaDeseniSayisi; ++n)
         std::printf("  table pattern %2d %6.2f\n", n, olc([n] { masaDeseni(n); }));
     std::printf("cached use of all 279 main images, ms: %.3f\n", olc([] {

@@ -28,7 +28,6 @@ Tfrmsalonlist::Tfrmsalonlist(Pencereler &pencereler, QWidget *parent)
     setObjectName(QStringLiteral("frmsalonlist"));
     setWindowTitle(QStringLiteral("Salonlar"));
     setFixedSize(Artwork::kSalonListesiBoyutu);
-    zemin_ = QPixmap::fromImage(Artwork::salonListesiZemini());
 }
 
 void Tfrmsalonlist::Create_Objects()
@@ -123,6 +122,8 @@ void Tfrmsalonlist::Slot_Tikla(int s)
 
 void Tfrmsalonlist::paintEvent(QPaintEvent *)
 {
+    if (zemin_.isNull())
+        zemin_ = QPixmap::fromImage(Artwork::salonListesiZemini());
     QPainter painter(this);
     painter.drawPixmap(0, 0, zemin_);
 }

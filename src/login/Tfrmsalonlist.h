@@ -42,5 +42,5 @@ private:
 
     Pencereler &w_;
     QList<Slot> slots_;
-    QPixmap zemin_;
+    QPixmap zemin_; // drawn when first shown
 };

@@ -14,7 +14,7 @@ QIcon simge(const QImage &resim)
 QIcon programSimgesi()
 {
     QIcon ikon;
-    for (const int boyut : {16, 24, 32, 48, 64, 128, 256})
+    for (const int boyut : {16, 24, 32, 48, 64, 128})
         ikon.addPixmap(QPixmap::fromImage(Artwork::programIkonu(boyut)));
     return ikon;
 }

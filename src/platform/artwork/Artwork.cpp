@@ -102,7 +102,18 @@ bool ikonlariYaz(const QString &klasor, int sayi)
 
 QImage uyeIkonu(int n)
 {
-    static const std::vector<QImage> liste = listeCiz(kUyeIkonuSayisi, Cizer::uyeIkonu);
+    // Most member icons are pictures of the main and star lists: share them, draw the rest.
+    static constexpr std::array<int, 5> kRutbeler = {kYildizAltin, kYildizTuruncu, kYildizKirmizi, kYildizGoldUye,
+                                                     kYildizSiyahRozet};
+    static const std::vector<QImage> liste = listeCiz(kUyeIkonuSayisi, [](int i) {
+        if (i >= 1 && i <= 4)
+            return anaResim(i - 1);
+        if (i >= 5 && i <= 9)
+            return yildizResim(kRutbeler[std::size_t(i - 5)]);
+        if (i >= avatarIndeksi(1) && i <= avatarIndeksi(kAvatarSayisi))
+            return anaResim(i);
+        return Cizer::uyeIkonu(i);
+    });
     return listeden(liste, n, kListeKaresi);
 }
 

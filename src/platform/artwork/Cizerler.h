@@ -11,7 +11,7 @@ namespace Artwork::Cizer {
 QImage anaResim(int index);    // a valid index of the main list
 QImage yildiz(int index);      // a valid index of the star list
 QImage topon(int index);       // 0 to 9
-QImage uyeIkonu(int n);        // a valid member icon number
+QImage uyeIkonu(int n);        // member icon 0 or 265 to 300 (the others are shared pictures)
 QImage dugme(Dugme dugme);
 QImage programIkonu(int boyut);
 

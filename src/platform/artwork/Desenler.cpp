@@ -494,7 +494,9 @@ QImage salonListesiZemini()
     QRadialGradient isik(QPointF(b.width() * 0.3, 0), b.width() * 0.7);
     isik.setColorAt(0, QColor(0x8f, 0xbf, 0xff, 60));
     isik.setColorAt(1, QColor(0x8f, 0xbf, 0xff, 0));
-    p.fillRect(sonuc.rect(), isik);
+    p.fillRect(QRectF(0, 0, b.width(), b.width() * 0.7), isik);
+    // A faint lattice; one-pixel lines need no smoothing.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(255, 255, 255, 14), 1));
     for (int d = -b.height(); d < b.width() + b.height(); d += 28) {
         p.drawLine(QPointF(d, 0), QPointF(d + b.height(), b.height()));

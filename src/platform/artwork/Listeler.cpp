@@ -180,28 +180,13 @@ QImage rozet(const QColor &zemin, const QColor &yildizRengi, bool halka)
     });
 }
 
-QImage kupa()
+// The gold cup and the crown of the chat icons, at 16 x 16.
+constexpr int kKupaIkonu = 185;
+constexpr int kTacIkonu = 192;
+
+QImage sohbetIkonu(int kod)
 {
-    return resim(kBoyut, 16, [](QPainter &p) {
-        QPainterPath kulplar;
-        kulplar.moveTo(4.2, 3.6);
-        kulplar.cubicTo(0.6, 3.4, 1.2, 8.6, 5.2, 8.4);
-        kulplar.moveTo(11.8, 3.6);
-        kulplar.cubicTo(15.4, 3.4, 14.8, 8.6, 10.8, 8.4);
-        cizgi(p, koyu(kAltin, 25), 1.2, kulplar);
-        QPainterPath govde;
-        govde.moveTo(3.6, 1.6);
-        govde.lineTo(12.4, 1.6);
-        govde.cubicTo(12.4, 8, 10.4, 10, 8, 10);
-        govde.cubicTo(5.6, 10, 3.6, 8, 3.6, 1.6);
-        govde.closeSubpath();
-        doldur(p, govde, kAltin, 0.7);
-        doldur(p, yuvarlakDikdortgen(QRectF(7, 9.6, 2, 2.8), 0.3), koyu(kAltin, 10), 0.5);
-        doldur(p, yuvarlakDikdortgen(QRectF(4.2, 12.2, 7.6, 2.8), 0.8), QColor(0x8d, 0x5a, 0x2b), 0.6);
-        p.setPen(Qt::NoPen);
-        p.setBrush(saydam(Qt::white, 140));
-        p.drawRoundedRect(QRectF(5, 2.6, 1.4, 4.6), 0.7, 0.7);
-    });
+    return resim(kBoyut, kIkonBoyu, [kod](QPainter &p) { ikon(p, kod); });
 }
 
 QImage goz()
@@ -221,33 +206,6 @@ QImage goz()
         p.drawEllipse(QPointF(8, 8), 1.4, 1.4);
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(7, 7), 0.7, 0.7);
-    });
-}
-
-QImage tac()
-{
-    return resim(kBoyut, 16, [](QPainter &p) {
-        QPainterPath tac;
-        tac.moveTo(1.6, 12.4);
-        tac.lineTo(1.4, 4.8);
-        tac.lineTo(5, 8.4);
-        tac.lineTo(8, 2.6);
-        tac.lineTo(11, 8.4);
-        tac.lineTo(14.6, 4.8);
-        tac.lineTo(14.4, 12.4);
-        tac.closeSubpath();
-        doldur(p, tac, kAltin, 0.7);
-        doldur(p, yuvarlakDikdortgen(QRectF(1.6, 11.4, 12.8, 3), 0.6), koyu(kAltin, 8), 0.6);
-        p.setPen(Qt::NoPen);
-        for (const QPointF m : {QPointF(1.4, 4.6), QPointF(8, 2.4), QPointF(14.6, 4.6)}) {
-            p.setBrush(kure(QRectF(m.x() - 1.2, m.y() - 1.2, 2.4, 2.4), kAltin));
-            p.drawEllipse(m, 1.2, 1.2);
-        }
-        p.setBrush(QColor(0xd3, 0x2f, 0x2f));
-        p.drawEllipse(QPointF(8, 12.9), 1.0, 1.0);
-        p.setBrush(QColor(0x1e, 0x88, 0xe5));
-        p.drawEllipse(QPointF(4.6, 12.9), 0.8, 0.8);
-        p.drawEllipse(QPointF(11.4, 12.9), 0.8, 0.8);
     });
 }
 
@@ -282,7 +240,7 @@ QImage yildiz(int index)
         });
     case kYildizAltin:
         return resim(kBoyut, 16, [](QPainter &p) { yildizCiz(p, QPointF(8, 8.6), 7.6, kAltin); });
-    case kYildizKupa: return kupa();
+    case kYildizKupa: return sohbetIkonu(kKupaIkonu);
     case kYildizIzleyici: return goz();
     case kYildizKirmizi:
         return resim(kBoyut, 16, [](QPainter &p) {
@@ -290,7 +248,7 @@ QImage yildiz(int index)
             cizgi(p, QColor(0xff, 0xc1, 0x07), 0.9, yildizYolu(QPointF(8, 8.6), 7.2, 3.2));
         });
     case kYildizArkadasCevrimdisi: return arkadas(QColor(0x9e, 0x9e, 0x9e), QColor(0x9e, 0x9e, 0x9e));
-    case kYildizGoldUye: return tac();
+    case kYildizGoldUye: return sohbetIkonu(kTacIkonu);
     case kYildizTuruncu:
         return resim(kBoyut, 16, [](QPainter &p) {
             cizgi(p, QColor(0xff, 0xb3, 0x00), 1.1, [] { QPainterPath y; y.addEllipse(QPointF(8, 8), 7, 7); return y; }());
@@ -350,23 +308,15 @@ QImage uyeIkonu(int n)
             p.drawRoundedRect(QRectF(6.8, 6.8, 2.4, 6.2), 0.6, 0.6);
         });
     }
-    if (n >= 1 && n <= 4)
-        return anaResim(n - 1);
-    if (n >= 5 && n <= 9) {
-        static constexpr std::array<int, 5> kRutbe = {kYildizAltin, kYildizTuruncu, kYildizKirmizi, kYildizGoldUye,
-                                                      kYildizSiyahRozet};
-        return yildiz(kRutbe[std::size_t(n - 5)]);
-    }
-    if (n >= avatarIndeksi(1) && n <= avatarIndeksi(kAvatarSayisi))
-        return anaResim(n);
+    if (n < 265 || n >= kUyeIkonuSayisi)
+        return bos(kBoyut);
     // 265 to 300: a choice of chat icons that stay clear at 16 x 16.
     static constexpr std::array<int, 36> kSecme = {
         0, 1, 2, 3, 6, 7, 8, 13, 16, 17, 19, 20, 21, 23, 25,                            // faces
-        41, 57, 73, 80, 83, 105, 109, 129, 137, 145, 153, 162, 169, 182, 185, 192, 193, // things
+        41, 57, 73, 80, 83, 105, 109, 129, 137, 145, 153, 162, 169, 182, 185, 193, 297, // things
         265, 273, 281, 289,
     };
-    const int kod = kSecme[std::size_t(n - 265)];
-    return resim(kBoyut, kIkonBoyu, [kod](QPainter &p) { ikon(p, kod); });
+    return sohbetIkonu(kSecme[std::size_t(n - 265)]);
 }
 
 QImage dugme(Dugme dugme)
@@ -413,7 +363,7 @@ QImage dugme(Dugme dugme)
             cizgi(p, QColor(0xd3, 0x2f, 0x2f), 0.9, ses);
         });
     case Dugme::ResimSec:
-        return resim(kBoyut, kIkonBoyu, [](QPainter &p) { yuz(p, 2); });
+        return sohbetIkonu(2);
     }
     return bos(kBoyut);
 }
@@ -437,10 +387,16 @@ QImage programIkonu(int boyut)
         p.translate(24, 34);
         p.rotate(-8);
         tas(p, QRectF(-12, -17, 24, 32));
-        pikselYaziOrtala(p, QPointF(0, -5), QStringLiteral("1"), QColor(0xd3, 0x2f, 0x2f), 3);
+        QPainterPath bir;
+        bir.moveTo(-3.6, -8.6);
+        bir.lineTo(0.6, -12);
+        bir.lineTo(0.6, 2.4);
+        bir.moveTo(-3.4, 2.4);
+        bir.lineTo(4.6, 2.4);
+        cizgi(p, QColor(0xd3, 0x2f, 0x2f), 3.4, bir);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xd3, 0x2f, 0x2f));
-        p.drawEllipse(QPointF(0, 8), 2.6, 2.6);
+        p.drawEllipse(QPointF(0, 9.4), 2.3, 2.3);
         p.restore();
     });
 }

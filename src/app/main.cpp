@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/PasswordStore.h"
 #include "platform/Paths.h"
+#include "platform/RadyoCalar.h"
 #include "platform/Services.h"
 #include "platform/Simgeler.h"
 #include "platform/SystemBrowser.h"
@@ -34,6 +35,8 @@ int main(int argc, char *argv[])
     services.browser = &browser;
     services.web = &web;
     services.passwords = &passwords;
+    QtYayinOynatici yayin;
+    services.yayin = &yayin;
 
     const auto pencereler = Pencereleri_Olustur(services);
     pencereler->frmgiris->show();

@@ -5,9 +5,11 @@
 #include "platform/Dialogs.h"
 #include "platform/HtmlView.h"
 #include "platform/Services.h"
+#include "settings/Tfrmkarsilamabotu.h"
 #include "protocol/ClientSocket.h"
 #include "protocol/Wire.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
@@ -115,6 +117,7 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
         radyo_istek_list.append(QString());
     }
 
+    Servisleri_Kur();
     Dispatch_Tablosu_Kur();
 }
 
@@ -138,6 +141,9 @@ void Tfrmsalon::Dispatch_Tablosu_Kur()
         g_kapatma_onay = true;
         close();
     });
+    d.add(QStringLiteral(":900"), [this](const QString &p) { Sistem_Komut_Isle(p); });
+    d.add(QStringLiteral(":912"), [this](const QString &p) { Yonetim_Uyarisi_Al(p); });
+    d.add(QStringLiteral(":913"), [this](const QString &p) { Yoneticilik_Teklifi_Al(p); });
 }
 
 void Tfrmsalon::Veri_Gonder(const QString &str)
@@ -171,6 +177,7 @@ void Tfrmsalon::Sohbet_Karsilama_Yaz()
 void Tfrmsalon::ClientSocket1Connecting()
 {
     try {
+        w_.frmkarsilamabotu->chkaktif->setChecked(false);
         w_.frmgiris->Label3->setText(QStringLiteral("Sisteme bağlanılıyor lütfen bekleyin."));
     } catch (...) {
     }

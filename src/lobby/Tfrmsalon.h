@@ -8,14 +8,24 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class ClientSocket;
+class ClickLabel;
 class HtmlView;
+class PanelCubugu;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QSlider;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
+class RadyoCalar;
+class Tfrmonaylama;
+class WebPage;
 struct Pencereler;
 struct Services;
 
@@ -70,10 +80,72 @@ public:
     QStringList radyo_url_list;    // 101 entries, in the order of ComboBox1
     QStringList radyo_istek_list;
 
+    // Room commands and notices of the server (:900) and the approvals (:912, :913);
+    // in SistemKomutlari.cpp.
+    void Sistem_Komut_Isle(const QString &payload);
+    void Salon_Ayar_Gir(const QString &caption, const QString &label, int kind, const QString &deger);
+    void Yarisma_Sorulari_Gonder();
+    void Salon_Renkleri_Uygula(int zemin, int yazi);
+    void Salon_Radyo_Ekle(const QString &field);
+    void Yoneticilik_Teklifi_Al(const QString &payload);
+    void Yonetim_Uyarisi_Al(const QString &payload);
+    // Asks the table window of this number to save its chat (set by the table windows).
+    std::function<void(int masano)> p_masa_kaydi_al;
+
+    QString g_kayanyazi;
+    int g_kayanyazi_konum = 1;
+    QString g_popup_adres;
+    QString g_salon_oyun_ayar;
+    QString p_oyuncumasa_html;    // chat of the playing and watched table windows, kept when they close
+    QString p_izleyicimasa_html;
+    QStringList radyo_ek_list;    // addresses of the radios the server added
+    bool p_yonetim_sohbeti_kapali = false;   // the management chat switched off by the server
+    Tfrmonaylama *frmyonetici = nullptr;     // the shared offer window
+
+    // Lobby services around the lists and the chat; in SalonServisleri.cpp.
+    int MyMessageDlg(const QString &Msg, int DlgType, const QList<int> &Buttons, const QStringList &Captions,
+                     int DefButton);
+    void Salon_Zemin_Deseni_Ciz();
+    void StatusBar1Click(int panel);
+    void Kat_Butonu_Tikla(int kat);
+    void btnSalonlarClick();
+    void btnAyarlarClick();
+    void btnDesenClick();
+    void Desen_Sec(int desen);
+    void btntop10Click();
+    void lstviewtoponClick(QTreeWidgetItem *item);
+    void lbl_kayanyaziClick();
+    void btnadminsponsorClick();
+    void ComboBox1Change(int index);
+    void btnradyocalClick();
+    void btnradyokapatClick();
+    void TrackBar1Change(int position);
+    void lblistekClick();
+    void tmrkayanyaziTimer();
+    void tmrpopupTimer();
+
+    PanelCubugu *StatusBar1;
+    QList<QPushButton *> katButonlari;   // btn1kat .. btn6kat
+    QPushButton *btnAyarlar;
+    QPushButton *btnDesen;
+    QMenu *PopupDesen;
+    QPushButton *btntop10;
+    QPushButton *btnradyocal;
+    QPushButton *btnradyokapat;
+    QSlider *TrackBar1;
+    ClickLabel *lblistek;
+    ClickLabel *lbl_kayanyazi;
+    QTimer *tmrkayanyazi;
+    QTimer *tmrpopup;
+    QPushButton *btnadminsponsor;
+    WebPage *WebBrowser1;
+    RadyoCalar *WebBrowser2;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void Servisleri_Kur();
     void Dispatch_Tablosu_Kur();
     void Sohbete_Yaz(const QString &html);
 

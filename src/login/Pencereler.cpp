@@ -9,6 +9,7 @@
 #include "login/Tfrmsalonlist.h"
 #include "login/Tfrmupdater.h"
 #include "settings/Tfrmayarlar.h"
+#include "settings/Tfrmiconlist.h"
 #include "settings/Tfrmkarsilamabotu.h"
 #include "settings/Tfrmkredi.h"
 #include "social/Tfrmarknerede.h"
@@ -50,5 +51,6 @@ std::unique_ptr<Pencereler> Pencereleri_Olustur(Services &services)
     w->frmsalonyonetim = olustur<Tfrmsalonyonetim>(*w);
     w->frmkarsilamabotu = olustur<Tfrmkarsilamabotu>(*w);
     w->frmlistbrowser = olustur<Tfrmlistbrowser>(*w);
+    w->frmiconlist = olustur<Tfrmiconlist>(*w);
     return w;
 }

@@ -20,6 +20,7 @@ class Tfrmupdater;
 class Tfrmsalonyonetim;
 class Tfrmkarsilamabotu;
 class Tfrmlistbrowser;
+class Tfrmiconlist;
 
 struct Pencereler {
     explicit Pencereler(Services &s) : services(s) {}
@@ -41,6 +42,7 @@ struct Pencereler {
     Tfrmsalonyonetim *frmsalonyonetim = nullptr;
     Tfrmkarsilamabotu *frmkarsilamabotu = nullptr;
     Tfrmlistbrowser *frmlistbrowser = nullptr;
+    Tfrmiconlist *frmiconlist = nullptr;   // the icon picker, shared by every window with a picture button
 
     // Ends the program; tests replace it to watch for the end.
     std::function<void()> Programi_Bitir;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -86,4 +87,9 @@ int QtDialogs::MessageDlg(QWidget *parent, const QString &text, Tur tur, const Q
 QString QtDialogs::OpenFileName(QWidget *parent, const QString &caption, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+int QtDialogs::ShowModal(QDialog *dialog)
+{
+    return dialog->exec();
 }

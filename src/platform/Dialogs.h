@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 class Dialogs {
@@ -23,6 +24,9 @@ public:
                            const QStringList &captions = {}, int defaultButton = Yok) = 0;
     // A file to open; an empty text when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // Shows one of the program's own windows modally and returns its result (QDialog::Accepted or
+    // QDialog::Rejected); the window's own buttons decide what happens meanwhile.
+    virtual int ShowModal(QDialog *dialog) = 0;
 };
 
 // The real dialogs, on Qt's message box and file dialog.
@@ -32,4 +36,5 @@ public:
     int MessageDlg(QWidget *parent, const QString &text, Tur tur, const QList<int> &buttons,
                    const QStringList &captions, int defaultButton) override;
     QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    int ShowModal(QDialog *dialog) override;
 };

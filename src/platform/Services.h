@@ -10,6 +10,7 @@ class Sounds;
 class SystemBrowser;
 class WebClient;
 class PasswordStore;
+class YayinOynatici;
 
 struct Services {
     Dialogs *dialogs = nullptr;
@@ -17,6 +18,7 @@ struct Services {
     SystemBrowser *browser = nullptr;
     WebClient *web = nullptr;
     PasswordStore *passwords = nullptr;
+    YayinOynatici *yayin = nullptr;   // the room radio's stream player; none: the radio stays silent
     QString settingsFile;   // the INI file of the remembered values and settings
     Config config;
 };

@@ -12,12 +12,16 @@ public:
     WebPage(WebClient *web, QWidget *parent = nullptr);
 
     void Navigate(const QUrl &url);
+    // Posts a form body to the address and shows the answer page.
+    void NavigatePost(const QUrl &url, const QByteArray &body, const QByteArray &contentType);
     QUrl LocationURL() const { return location_; }
 
 signals:
     void DocumentComplete(bool ok);
 
 private:
+    void Show(int generation, bool ok, const QByteArray &body);
+
     WebClient *web_;
     QUrl location_;
     int generation_ = 0;

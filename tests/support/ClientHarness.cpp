@@ -14,6 +14,7 @@ ClientHarness::ClientHarness()
     services.dialogs = &dialogs;
     services.browser = &browser;
     services.sounds = &sounds;
+    services.yayin = &yayin;
     services.web = &webClient;
     services.passwords = passwords.get();
     services.settingsFile = dir.filePath(QStringLiteral("Gedikhan.conf"));

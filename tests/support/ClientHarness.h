@@ -33,6 +33,7 @@ struct ClientHarness {
     ScriptedDialogs dialogs;
     RecordingBrowser browser;
     RecordingSounds sounds;
+    RecordingStream yayin;
     WebClient webClient;
     std::unique_ptr<PasswordStore> passwords;
     Services services;

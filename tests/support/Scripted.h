@@ -3,12 +3,16 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/RadyoCalar.h"
 #include "platform/Sounds.h"
 #include "platform/SystemBrowser.h"
 
+#include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class ScriptedDialogs : public Dialogs {
 public:
@@ -16,6 +20,11 @@ public:
     QList<int> answers;
     QStringList fileNames;   // answers for OpenFileName; none left means cancelled
     QStringList asked;       // every text shown, in order
+    // What the member does in each modal window of the program's own, in order: the action gets the
+    // shown window (visible, not running a loop of its own) and returns its result. When none is
+    // left the window is closed at once as rejected.
+    QList<std::function<int(QDialog *)>> modalActions;
+    QStringList modals;      // objectName of every window shown modally, in order
 
     void ShowMessage(QWidget *, const QString &text) override { asked.append(text); }
     int MessageDlg(QWidget *, const QString &text, Tur, const QList<int> &, const QStringList &,
@@ -30,6 +39,18 @@ public:
     {
         asked.append(caption);
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    int ShowModal(QDialog *dialog) override
+    {
+        modals.append(dialog->objectName());
+        QPointer<QDialog> alive(dialog);
+        dialog->show();
+        int result = QDialog::Rejected;
+        if (!modalActions.isEmpty())
+            result = modalActions.takeFirst()(dialog);
+        if (alive && alive->isVisible())
+            alive->hide();
+        return result;
     }
 };
 
@@ -46,4 +67,14 @@ public:
     QStringList played;
     bool has(const QString &name) const override { return known.contains(name.toLower()); }
     void play(const QString &name) override { played.append(name.toLower()); }
+};
+
+class RecordingStream : public YayinOynatici {
+public:
+    QList<QUrl> played;   // every stream started, in order
+    int stops = 0;
+    int volume = 100;
+    void cal(const QUrl &adres) override { played.append(adres); }
+    void durdur() override { ++stops; }
+    void sesAyarla(int yuzde) override { volume = yuzde; }
 };

@@ -1,0 +1,38 @@
+// A status bar of panels of fixed widths, drawn in colours of the window's own choice. Each panel
+// is a label (so its text can be read), and a click anywhere on the bar names the panel under the
+// mouse; a click right of the last panel counts as the last panel.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QWidget>
+
+class QLabel;
+
+class PanelCubugu : public QWidget {
+    Q_OBJECT
+public:
+    explicit PanelCubugu(QWidget *parent = nullptr);
+
+    void setPanels(const QList<QPair<QString, int>> &paneller);
+    void setRenkler(const QColor &zemin, const QColor &yazi);
+    int panelSayisi() const { return int(etiketler_.size()); }
+    QString panelMetni(int i) const;
+    // The panel under x; -1 when there is none (no panels, or left of the first).
+    static int panelIndeksi(const QList<int> &genislikler, int x);
+    int panelIndeksi(int x) const;
+
+signals:
+    void panelTiklandi(int panel);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QList<QLabel *> etiketler_;
+    QList<int> genislikler_;
+    QColor zemin_ = Qt::white;
+    QColor yazi_ = Qt::black;
+};

@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "protocol/Wire.h"
 #include "rules/SalonKurallari.h"
+#include "rules/SohbetMetni.h"
 #include "settings/Tfrmayarlar.h"
 #include "settings/Tfrmbrowser.h"
 #include "settings/Tfrminputbox.h"
@@ -49,7 +50,6 @@ int Sistem_Text_GetWidth(const QString &msj)
     }
     return int(msj.size());
 }
-QString Resim_Kodlarini_Degistir(const QString &html) { return html; }
 void Genel_Konusma_Kayit(const QString &, const QString &) {}
 
 } // namespace
@@ -77,7 +77,7 @@ void Tfrmsalon::Sistem_Komut_Isle(const QString &payload)
              }
          })},
         {QStringLiteral("8"), her([&] {
-             const QString nick = alan.at(1).toHtmlEscaped();
+             const QString nick = sohbet::htmlKacis(alan.at(1));
              if (GlobalBilgiler.yetki == 0)
                  Sohbet_Karsilama_Yaz();
              QString not1 = QStringLiteral("<img src=\"")
@@ -119,10 +119,13 @@ void Tfrmsalon::Sistem_Komut_Isle(const QString &payload)
              const QString metin = alan.at(1).trimmed();
              if (metin.isEmpty())
                  return Devam::Dur;
-             const QStringList parcalar = salon::duyuruParcalari(metin.toHtmlEscaped(), [this](const QString &s) {
+             const QStringList parcalar = salon::duyuruParcalari(sohbet::htmlKacis(metin), [this](const QString &s) {
                  return Sistem_Text_GetWidth(s);
              });
-             chatbrowser->append(kMaviNotAc + Resim_Kodlarini_Degistir(salon::duyuruBlogu(parcalar)) + kNotKapa);
+             chatbrowser->append(kMaviNotAc
+                                 + sohbet::resimKodlariniDegistir(salon::duyuruBlogu(parcalar),
+                                                                  GlobalBilgiler.temp_path + QStringLiteral("~gm92kd"))
+                                 + kNotKapa);
              return Devam::Evet;
          }},
         {QStringLiteral("104"), her([&] {

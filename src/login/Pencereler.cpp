@@ -21,6 +21,7 @@ Pencereler::~Pencereler()
 {
     while (!sahipler.empty())
         sahipler.pop_back();
+    yardimcilar.clear();
 }
 
 namespace {
@@ -51,6 +52,8 @@ std::unique_ptr<Pencereler> Pencereleri_Olustur(Services &services)
     w->frmsalonyonetim = olustur<Tfrmsalonyonetim>(*w);
     w->frmkarsilamabotu = olustur<Tfrmkarsilamabotu>(*w);
     w->frmlistbrowser = olustur<Tfrmlistbrowser>(*w);
-    w->frmiconlist = olustur<Tfrmiconlist>(*w);
+    auto iconlist = std::make_unique<Tfrmiconlist>(*w);
+    w->frmiconlist = iconlist.get();
+    w->yardimcilar.push_back(std::move(iconlist));
     return w;
 }

@@ -49,6 +49,8 @@ struct Pencereler {
 
     // Every window in the order of creation; destroyed in the reverse order.
     std::vector<std::unique_ptr<QWidget>> sahipler;
+    // Windows made after the start order (the icon picker); destroyed after the others.
+    std::vector<std::unique_ptr<QWidget>> yardimcilar;
 };
 
 // Creates the windows in the start order; none is shown.

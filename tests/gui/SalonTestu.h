@@ -2,7 +2,7 @@
 // server's lines and what it sends.
 #pragma once
 
-#include "support/ClientHarness.h"
+#include "ClientHarness.h"
 #include "lobby/Tfrmsalon.h"
 #include "protocol/Wire.h"
 

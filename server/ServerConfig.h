@@ -1,0 +1,49 @@
+// Everything the service can be told on its command line, with the defaults it runs with.
+#pragma once
+
+#include "protocol/Handshake.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct ServerConfig {
+    QString host = QStringLiteral("127.0.0.1");   // where the servers listen and what the room list names
+    quint16 webPort = 8080;
+    quint16 firstRoomPort = 7001;
+    int rooms = 4;
+    quint16 friendsPort = 8888;
+    QString databasePath;                          // empty: the user's data folder
+    HandshakeRule handshake;                       // the login rule shared with the client
+
+    int botsPerRoom = 3;
+    int botPaceMs = 20000;     // mean pause between a bot's own actions; 0: bots only answer
+    int pingIntervalMs = 60000;
+    int idleTimeoutMs = 300000;      // a session that sends nothing for this long is closed
+    int loginTimeoutMs = 30000;      // from connect to an accepted login
+    int roomCapacity = 100;
+
+    // Login attempts per peer address: a bucket of loginBurst attempts refilled at loginPerMinute.
+    int loginBurst = 20;
+    int loginPerMinute = 60;
+    // Wrong passwords per nick before the nick is locked for nickLockMs.
+    int nickFailures = 5;
+    int nickLockMs = 300000;
+
+    // Cost of the password hash (libsodium's interactive limits unless told otherwise).
+    bool cheapPasswordHash = false;
+
+    // The database file to use: databasePath, or the default in the user's data folder.
+    QString resolvedDatabasePath() const;
+};
+
+// The command line, read once. A --set-level request is carried out by main and ends the program.
+struct CommandLine {
+    ServerConfig config;
+    std::optional<std::pair<QString, int>> setLevel;   // nick, level
+    QString error;                                      // set when the arguments were not usable
+};
+
+// Reads the arguments (argv[0] included). Prints nothing; --help and --version are handled by main.
+CommandLine parseCommandLine(const QStringList &arguments, QString *helpText = nullptr);

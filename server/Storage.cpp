@@ -1,0 +1,375 @@
+#include "Storage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+
+const char *const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS members ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " nick TEXT NOT NULL, nick_key TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,"
+    " sex INTEGER NOT NULL DEFAULT 1, points INTEGER NOT NULL DEFAULT 1500, level INTEGER NOT NULL DEFAULT 0,"
+    " nick_colour INTEGER NOT NULL DEFAULT 0, message_colour INTEGER NOT NULL DEFAULT 0,"
+    " avatar INTEGER NOT NULL DEFAULT 0, credits INTEGER NOT NULL DEFAULT 0, minutes_online INTEGER NOT NULL DEFAULT 0,"
+    " gold_until INTEGER NOT NULL DEFAULT 0, avatar_until INTEGER NOT NULL DEFAULT 0, cafe_gold INTEGER NOT NULL DEFAULT 0,"
+    " invitations_open INTEGER NOT NULL DEFAULT 1, private_open INTEGER NOT NULL DEFAULT 1,"
+    " radio_at_start INTEGER NOT NULL DEFAULT 1, extra_sounds_off INTEGER NOT NULL DEFAULT 0,"
+    " hide_joins INTEGER NOT NULL DEFAULT 0, hide_table_pictures INTEGER NOT NULL DEFAULT 0,"
+    " takes_complaints INTEGER NOT NULL DEFAULT 1,"
+    " played INTEGER NOT NULL DEFAULT 0, won INTEGER NOT NULL DEFAULT 0, lost INTEGER NOT NULL DEFAULT 0,"
+    " abandoned INTEGER NOT NULL DEFAULT 0, bot INTEGER NOT NULL DEFAULT 0,"
+    " created INTEGER NOT NULL DEFAULT (strftime('%s','now')))",
+    "CREATE TABLE IF NOT EXISTS bans ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, nick TEXT NOT NULL, nick_key TEXT NOT NULL, room INTEGER NOT NULL,"
+    " until INTEGER NOT NULL, reason TEXT NOT NULL, by_nick TEXT NOT NULL, kind TEXT NOT NULL, created INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS bans_by_nick ON bans(nick_key)",
+    "CREATE TABLE IF NOT EXISTS friends (a INTEGER NOT NULL, b INTEGER NOT NULL, PRIMARY KEY (a, b))",
+    "CREATE TABLE IF NOT EXISTS offline_messages ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, to_id INTEGER NOT NULL, from_nick TEXT NOT NULL, text TEXT NOT NULL,"
+    " sent INTEGER NOT NULL)",
+};
+
+const QString kMemberColumns = QStringLiteral(
+    "id, nick, password_hash, sex, points, level, nick_colour, message_colour, avatar, credits, minutes_online,"
+    " gold_until, avatar_until, cafe_gold, invitations_open, private_open, radio_at_start, extra_sounds_off,"
+    " hide_joins, hide_table_pictures, takes_complaints, played, won, lost, abandoned, bot");
+
+Member readMember(const QSqlQuery &q)
+{
+    Member m;
+    int i = 0;
+    m.id = q.value(i++).toLongLong();
+    m.nick = q.value(i++).toString();
+    m.passwordHash = q.value(i++).toString();
+    m.sex = q.value(i++).toInt();
+    m.points = q.value(i++).toLongLong();
+    m.level = q.value(i++).toInt();
+    m.nickColour = q.value(i++).toInt();
+    m.messageColour = q.value(i++).toInt();
+    m.avatar = q.value(i++).toInt();
+    m.credits = q.value(i++).toLongLong();
+    m.minutesOnline = q.value(i++).toLongLong();
+    m.goldUntil = q.value(i++).toLongLong();
+    m.avatarUntil = q.value(i++).toLongLong();
+    m.cafeGold = q.value(i++).toBool();
+    m.invitationsOpen = q.value(i++).toBool();
+    m.privateOpen = q.value(i++).toBool();
+    m.radioAtStart = q.value(i++).toBool();
+    m.extraSoundsOff = q.value(i++).toBool();
+    m.hideJoins = q.value(i++).toBool();
+    m.hideTablePictures = q.value(i++).toBool();
+    m.takesComplaints = q.value(i++).toBool();
+    m.played = q.value(i++).toInt();
+    m.won = q.value(i++).toInt();
+    m.lost = q.value(i++).toInt();
+    m.abandoned = q.value(i++).toInt();
+    m.bot = q.value(i++).toBool();
+    return m;
+}
+
+// Text for a NOT NULL column: Qt binds a null QString as NULL.
+QString notNull(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+Ban readBan(const QSqlQuery &q)
+{
+    Ban b;
+    b.id = q.value(0).toLongLong();
+    b.nick = q.value(1).toString();
+    b.room = q.value(2).toInt();
+    b.until = q.value(3).toLongLong();
+    b.reason = q.value(4).toString();
+    b.byNick = q.value(5).toString();
+    b.kind = q.value(6).toString();
+    b.created = q.value(7).toLongLong();
+    return b;
+}
+
+} // namespace
+
+int Member::daysLeft(qint64 until, qint64 now)
+{
+    if (until <= now)
+        return 0;
+    return int((until - now + 86399) / 86400);
+}
+
+Storage::Storage() : connection_(QStringLiteral("storage-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+Storage::~Storage()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+bool Storage::open(const QString &path, QString *error)
+{
+    if (path != QLatin1String(":memory:")) {
+        const QFileInfo info(path);
+        QDir().mkpath(info.absolutePath());
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    for (const char *statement : kSchema) {
+        if (!q.exec(QLatin1String(statement))) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    }
+    if (path != QLatin1String(":memory:"))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+QString Storage::nickKey(const QString &nick)
+{
+    return nick.trimmed().toLower();
+}
+
+std::optional<Member> Storage::memberByNick(const QString &nick) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT ") + kMemberColumns + QStringLiteral(" FROM members WHERE nick_key = ?"));
+    q.addBindValue(nickKey(nick));
+    if (q.exec() && q.next())
+        return readMember(q);
+    return std::nullopt;
+}
+
+std::optional<Member> Storage::memberById(qint64 id) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT ") + kMemberColumns + QStringLiteral(" FROM members WHERE id = ?"));
+    q.addBindValue(id);
+    if (q.exec() && q.next())
+        return readMember(q);
+    return std::nullopt;
+}
+
+qint64 Storage::addMember(const Member &m)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("INSERT INTO members (nick, nick_key, password_hash, sex, points, level, nick_colour,"
+                             " message_colour, credits, bot) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(notNull(m.nick));
+    q.addBindValue(nickKey(m.nick));
+    q.addBindValue(notNull(m.passwordHash));
+    q.addBindValue(m.sex);
+    q.addBindValue(m.points);
+    q.addBindValue(m.level);
+    q.addBindValue(m.nickColour);
+    q.addBindValue(m.messageColour);
+    q.addBindValue(m.credits);
+    q.addBindValue(m.bot ? 1 : 0);
+    if (!q.exec())
+        return 0;
+    return q.lastInsertId().toLongLong();
+}
+
+bool Storage::updateMember(const Member &m)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral(
+        "UPDATE members SET sex = ?, points = ?, level = ?, nick_colour = ?, message_colour = ?, avatar = ?,"
+        " credits = ?, minutes_online = ?, gold_until = ?, avatar_until = ?, cafe_gold = ?, invitations_open = ?,"
+        " private_open = ?, radio_at_start = ?, extra_sounds_off = ?, hide_joins = ?, hide_table_pictures = ?,"
+        " takes_complaints = ?, played = ?, won = ?, lost = ?, abandoned = ? WHERE id = ?"));
+    for (const QVariant &v :
+         {QVariant(m.sex), QVariant(m.points), QVariant(m.level), QVariant(m.nickColour), QVariant(m.messageColour),
+          QVariant(m.avatar), QVariant(m.credits), QVariant(m.minutesOnline), QVariant(m.goldUntil),
+          QVariant(m.avatarUntil), QVariant(int(m.cafeGold)), QVariant(int(m.invitationsOpen)),
+          QVariant(int(m.privateOpen)), QVariant(int(m.radioAtStart)), QVariant(int(m.extraSoundsOff)),
+          QVariant(int(m.hideJoins)), QVariant(int(m.hideTablePictures)), QVariant(int(m.takesComplaints)),
+          QVariant(m.played), QVariant(m.won), QVariant(m.lost), QVariant(m.abandoned), QVariant(m.id)})
+        q.addBindValue(v);
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+bool Storage::setPasswordHash(qint64 id, const QString &hash)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("UPDATE members SET password_hash = ? WHERE id = ?"));
+    q.addBindValue(notNull(hash));
+    q.addBindValue(id);
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+bool Storage::setLevel(const QString &nick, int level)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("UPDATE members SET level = ? WHERE nick_key = ?"));
+    q.addBindValue(level);
+    q.addBindValue(nickKey(nick));
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+bool Storage::rename(qint64 id, const QString &newNick)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("UPDATE members SET nick = ?, nick_key = ? WHERE id = ?"));
+    q.addBindValue(notNull(newNick));
+    q.addBindValue(nickKey(newNick));
+    q.addBindValue(id);
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+QList<Member> Storage::topTen() const
+{
+    QList<Member> list;
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    if (!q.exec(QStringLiteral("SELECT ") + kMemberColumns + QStringLiteral(" FROM members ORDER BY points DESC, id LIMIT 10")))
+        return list;
+    while (q.next())
+        list.append(readMember(q));
+    return list;
+}
+
+qint64 Storage::addBan(const Ban &b)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("INSERT INTO bans (nick, nick_key, room, until, reason, by_nick, kind, created)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(notNull(b.nick));
+    q.addBindValue(nickKey(b.nick));
+    q.addBindValue(b.room);
+    q.addBindValue(b.until);
+    q.addBindValue(notNull(b.reason));
+    q.addBindValue(notNull(b.byNick));
+    q.addBindValue(notNull(b.kind));
+    q.addBindValue(b.created);
+    if (!q.exec())
+        return 0;
+    return q.lastInsertId().toLongLong();
+}
+
+std::optional<Ban> Storage::activeBan(const QString &nick, int room, qint64 now) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT id, nick, room, until, reason, by_nick, kind, created FROM bans"
+                             " WHERE nick_key = ? AND (room = 0 OR room = ?) AND until > ? ORDER BY until DESC LIMIT 1"));
+    q.addBindValue(nickKey(nick));
+    q.addBindValue(room);
+    q.addBindValue(now);
+    if (q.exec() && q.next())
+        return readBan(q);
+    return std::nullopt;
+}
+
+QList<Ban> Storage::bans(int room, qint64 now) const
+{
+    QList<Ban> list;
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT id, nick, room, until, reason, by_nick, kind, created FROM bans"
+                             " WHERE (room = 0 OR room = ?) AND until > ? ORDER BY created DESC LIMIT 500"));
+    q.addBindValue(room);
+    q.addBindValue(now);
+    if (q.exec())
+        while (q.next())
+            list.append(readBan(q));
+    return list;
+}
+
+bool Storage::removeBan(qint64 id)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("DELETE FROM bans WHERE id = ?"));
+    q.addBindValue(id);
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+bool Storage::areFriends(qint64 a, qint64 b) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT 1 FROM friends WHERE a = ? AND b = ?"));
+    q.addBindValue(a);
+    q.addBindValue(b);
+    return q.exec() && q.next();
+}
+
+bool Storage::addFriendship(qint64 a, qint64 b)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO friends (a, b) VALUES (?, ?), (?, ?)"));
+    q.addBindValue(a);
+    q.addBindValue(b);
+    q.addBindValue(b);
+    q.addBindValue(a);
+    return q.exec();
+}
+
+bool Storage::removeFriendship(qint64 a, qint64 b)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("DELETE FROM friends WHERE (a = ? AND b = ?) OR (a = ? AND b = ?)"));
+    q.addBindValue(a);
+    q.addBindValue(b);
+    q.addBindValue(b);
+    q.addBindValue(a);
+    return q.exec() && q.numRowsAffected() > 0;
+}
+
+QList<Member> Storage::friendsOf(qint64 id) const
+{
+    QList<Member> list;
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    QStringList columns = kMemberColumns.split(QStringLiteral(", "));
+    for (QString &column : columns)
+        column.prepend(QStringLiteral("m."));
+    q.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+              + QStringLiteral(" FROM friends f JOIN members m ON m.id = f.b WHERE f.a = ? ORDER BY m.nick_key"));
+    q.addBindValue(id);
+    if (q.exec())
+        while (q.next())
+            list.append(readMember(q));
+    return list;
+}
+
+bool Storage::addOfflineMessage(qint64 to, const QString &fromNick, const QString &text, qint64 sent)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("INSERT INTO offline_messages (to_id, from_nick, text, sent) VALUES (?, ?, ?, ?)"));
+    q.addBindValue(to);
+    q.addBindValue(notNull(fromNick));
+    q.addBindValue(notNull(text));
+    q.addBindValue(sent);
+    return q.exec();
+}
+
+QList<OfflineMessage> Storage::takeOfflineMessages(qint64 to)
+{
+    QList<OfflineMessage> list;
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT from_nick, text, sent FROM offline_messages WHERE to_id = ? ORDER BY id"));
+    q.addBindValue(to);
+    if (q.exec())
+        while (q.next())
+            list.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()});
+    QSqlQuery d(QSqlDatabase::database(connection_));
+    d.prepare(QStringLiteral("DELETE FROM offline_messages WHERE to_id = ?"));
+    d.addBindValue(to);
+    d.exec();
+    return list;
+}

@@ -1,0 +1,97 @@
+// The service's members, bans, friendships and offline messages in one SQLite file. Every query
+// binds its values; nothing from outside is ever pasted into SQL text.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+struct Member {
+    qint64 id = 0;
+    QString nick;
+    QString passwordHash;
+    int sex = 1;              // 1 or 2
+    qint64 points = 1500;
+    int level = 0;            // privilege level 0 to 9
+    int nickColour = 0;       // colour values (red in the lowest byte)
+    int messageColour = 0;
+    int avatar = 0;           // 0: none
+    qint64 credits = 0;
+    qint64 minutesOnline = 0;
+    qint64 goldUntil = 0;     // seconds since the epoch; 0: never
+    qint64 avatarUntil = 0;
+    bool cafeGold = false;
+    bool invitationsOpen = true;
+    bool privateOpen = true;
+    bool radioAtStart = true;
+    bool extraSoundsOff = false;
+    bool hideJoins = false;
+    bool hideTablePictures = false;
+    bool takesComplaints = true;
+    int played = 0, won = 0, lost = 0, abandoned = 0;
+    bool bot = false;
+
+    // Days left of a membership that ends at `until` (0 when none or over).
+    static int daysLeft(qint64 until, qint64 now);
+};
+
+struct Ban {
+    qint64 id = 0;
+    QString nick;
+    int room = 0;             // 0: every room
+    qint64 until = 0;         // seconds since the epoch
+    QString reason;
+    QString byNick;
+    QString kind;             // what the manager chose in the list ("Küfür"), may be empty
+    qint64 created = 0;
+};
+
+struct OfflineMessage {
+    QString fromNick;
+    QString text;
+    qint64 sent = 0;
+};
+
+class Storage {
+public:
+    Storage();
+    ~Storage();
+    Storage(const Storage &) = delete;
+    Storage &operator=(const Storage &) = delete;
+
+    // Opens (and creates when missing) the database file; ":memory:" keeps it in memory.
+    bool open(const QString &path, QString *error = nullptr);
+
+    // The key under which a nick is unique: letters lower-cased, so "Ali" and "ali" are one member.
+    static QString nickKey(const QString &nick);
+
+    std::optional<Member> memberByNick(const QString &nick) const;
+    std::optional<Member> memberById(qint64 id) const;
+    // Stores a new member; returns its id, 0 when the nick is taken or the write failed.
+    qint64 addMember(const Member &member);
+    // Writes every field but the id and the password hash.
+    bool updateMember(const Member &member);
+    bool setPasswordHash(qint64 id, const QString &hash);
+    bool setLevel(const QString &nick, int level);
+    bool rename(qint64 id, const QString &newNick);
+    // The ten members with the most points (highest first).
+    QList<Member> topTen() const;
+
+    qint64 addBan(const Ban &ban);
+    // The ban in force for the nick in the room (a ban for every room counts too), the one that ends last.
+    std::optional<Ban> activeBan(const QString &nick, int room, qint64 now) const;
+    QList<Ban> bans(int room, qint64 now) const;   // in force, for the room and for every room
+    bool removeBan(qint64 id);
+
+    bool areFriends(qint64 a, qint64 b) const;
+    bool addFriendship(qint64 a, qint64 b);
+    bool removeFriendship(qint64 a, qint64 b);
+    QList<Member> friendsOf(qint64 id) const;
+
+    bool addOfflineMessage(qint64 to, const QString &fromNick, const QString &text, qint64 sent);
+    QList<OfflineMessage> takeOfflineMessages(qint64 to);
+
+private:
+    QString connection_;
+};

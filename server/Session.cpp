@@ -27,9 +27,11 @@ Session::Session(QTcpSocket *s, Room &r) : QObject(nullptr), room(r), socket(s)
         if (reader.overlong())
             abort();
     });
+    // The room hears of the end from the event loop, never from inside a send or a read: those
+    // may be iterating over the members.
     connect(s, &QTcpSocket::disconnected, this, [this] {
         state = State::Closed;
-        emit gone();
+        QMetaObject::invokeMethod(this, &Session::gone, Qt::QueuedConnection);
     });
     connect(s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error != QAbstractSocket::RemoteHostClosedError && socket && socket->state() != QAbstractSocket::UnconnectedState)
@@ -37,7 +39,13 @@ Session::Session(QTcpSocket *s, Room &r) : QObject(nullptr), room(r), socket(s)
     });
 }
 
-Session::~Session() = default;
+Session::~Session()
+{
+    if (socket) {
+        socket->disconnect(this);
+        socket->abort();
+    }
+}
 
 void Session::send(const QString &line)
 {

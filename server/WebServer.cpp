@@ -1,16 +1,12 @@
 #include "WebServer.h"
 
-#include "Passwords.h"
 #include "Room.h"
 #include "Service.h"
 #include "Storage.h"
 #include "protocol/Wire.h"
 
-#include <QFuture>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
-#include <QPromise>
-#include <QThreadPool>
 #include <QUrlQuery>
 #include <QtEndian>
 #include <cmath>
@@ -312,36 +308,20 @@ void WebServer::routes()
         const QString nick = form.queryItemValue(QStringLiteral("uname"), QUrl::FullyDecoded);
         const QString password = form.queryItemValue(QStringLiteral("passwd"), QUrl::FullyDecoded);
         const QString what = form.queryItemValue(QStringLiteral("islem"), QUrl::FullyDecoded);
-        const std::optional<Member> m = service_.storage().memberByNick(nick);
+        const QString title = QStringLiteral("Masa Kaydı");
+        // Checked here and now (a short wait for this rarely used page), under the login limits.
+        const LoginResult login = service_.checkLoginNow(nick, password, request.remoteAddress().toString());
+        if (!login.ok())
+            return page(title, QStringLiteral("<p>") + esc(login.message()) + QStringLiteral("</p>"));
         const QStringList parts = what.split(QLatin1Char('-'));
         const Room *room = parts.size() == 2 ? service_.roomByNumber(parts[0].toInt()) : nullptr;
         const int tableNo = parts.size() == 2 ? parts[1].toInt() : 0;
-        QStringList lines;
-        bool allowed = false;
-        if (m && room) {
-            lines = room->tableLog(tableNo);
-            allowed = m->level >= 2 || room->wasAtTable(tableNo, m->id);
-        }
-        const QString hash = m ? m->passwordHash : QString();
-        auto shared = std::make_shared<QPromise<QHttpServerResponse>>();
-        QFuture<QHttpServerResponse> future = shared->future();
-        QThreadPool::globalInstance()->start([shared, hash, password, allowed, lines, what] {
-            QPromise<QHttpServerResponse> &promise = *shared;
-            promise.start();
-            if (hash.isEmpty() || !passwords::verify(hash, password)) {
-                promise.addResult(page(QStringLiteral("Masa Kaydı"), QStringLiteral("<p>Nick veya şifre hatalı.</p>")));
-            } else if (!allowed) {
-                promise.addResult(page(QStringLiteral("Masa Kaydı"), QStringLiteral("<p>Bu masanın kaydını görme yetkiniz yok.</p>")));
-            } else {
-                QString rows;
-                for (const QString &line : lines)
-                    rows += esc(line) + QStringLiteral("<br>");
-                promise.addResult(page(QStringLiteral("Masa Kaydı"),
-                                       QStringLiteral("<h1>Masa kaydı: ") + esc(what) + QStringLiteral("</h1>")
-                                           + (rows.isEmpty() ? QStringLiteral("<p>Kayıt yok.</p>") : rows)));
-            }
-            promise.finish();
-        });
-        return future;
+        if (!room || (login.member.level < 2 && !room->wasAtTable(tableNo, login.member.id)))
+            return page(title, QStringLiteral("<p>Bu masanın kaydını görme yetkiniz yok.</p>"));
+        QString rows;
+        for (const QString &line : room->tableLog(tableNo))
+            rows += esc(line) + QStringLiteral("<br>");
+        return page(title, QStringLiteral("<h1>Masa kaydı: ") + esc(what) + QStringLiteral("</h1>")
+                               + (rows.isEmpty() ? QStringLiteral("<p>Kayıt yok.</p>") : rows));
     });
 }

@@ -1,6 +1,6 @@
 // Whatever bytes clients send, the service stays up and keeps serving the others.
-#include "support/LineClient.h"
-#include "support/LocalService.h"
+#include "LineClient.h"
+#include "LocalService.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

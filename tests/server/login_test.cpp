@@ -1,7 +1,7 @@
 // The room server's login: greeting, challenge, handshake, the password check against storage,
 // registration of new nicks, the refusals and the login limits, over real loopback sockets.
-#include "support/LineClient.h"
-#include "support/LocalService.h"
+#include "LineClient.h"
+#include "LocalService.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

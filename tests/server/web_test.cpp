@@ -1,6 +1,6 @@
 // The service's web server: the three lists in the formats the client reads, pictures and pages.
-#include "support/LineClient.h"
-#include "support/LocalService.h"
+#include "LineClient.h"
+#include "LocalService.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -16,15 +16,7 @@
 #include "platform/SystemBrowser.h"
 #include "platform/WebPage.h"
 #include "rules/SalonKurallari.h"
-#if __has_include("platform/artwork/Artwork.h")
 #include "platform/artwork/Artwork.h"
-#else
-#include <QImage>
-namespace Artwork { // TODO(services): drawn pictures land with the artwork library
-enum class Dugme { RadyoCal, RadyoKapat, Sponsor, ResimSec };
-inline QImage dugmeResmi(Dugme) { QImage i(16, 16, QImage::Format_ARGB32); i.fill(Qt::darkGreen); return i; }
-}
-#endif
 #include "settings/Tfrmayarlar.h"
 #include "settings/Tfrmbrowser.h"
 #include "settings/Tfrmkredi.h"
@@ -120,7 +112,7 @@ void Tfrmsalon::Servisleri_Kur()
     TrackBar1->setInvertedAppearance(true);
     TrackBar1->setToolTip(QStringLiteral("Ses"));
     TrackBar1->setAccessibleName(QStringLiteral("Ses"));
-    TrackBar1->setGeometry(644, 34, 16, 32);
+    TrackBar1->setGeometry(643, 32, 18, 36);
     connect(TrackBar1, &QSlider::valueChanged, this, &Tfrmsalon::TrackBar1Change);
     lblistek = new ClickLabel(QStringLiteral("İstek Hattı"), this);
     lblistek->setObjectName(QStringLiteral("lblistek"));
@@ -136,6 +128,10 @@ void Tfrmsalon::Servisleri_Kur()
     btntop10->setCheckable(true);
     btntop10->setChecked(true);
     connect(btntop10, &QPushButton::clicked, this, &Tfrmsalon::btntop10Click);
+    lstviewtopon->setColumnWidth(0, 140);
+    lstviewtopon->setColumnWidth(1, 67);
+    lstviewtopon->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstviewtopon->setIconSize(QSize(Artwork::kListeBoyu, Artwork::kListeBoyu));
     connect(lstviewtopon, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { lstviewtoponClick(item); });
 
     // The scrolling text over the chat's top edge.

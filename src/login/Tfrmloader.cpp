@@ -6,6 +6,7 @@
 #include "login/Tfrmupdater.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/artwork/Artwork.h"
 #include "platform/WebClient.h"
 #include "protocol/Wire.h"
 
@@ -90,6 +91,7 @@ void Tfrmloader::Top10_Isle(const QByteArray &body)
             const int sira = alan.number(0);
             auto *item = new QTreeWidgetItem({alan.at(1), alan.at(2).trimmed()});
             item->setData(0, Qt::UserRole, sira - 1);
+            item->setIcon(0, QIcon(QPixmap::fromImage(Artwork::toponResim(sira - 1))));
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
             liste->addTopLevelItem(item);
         }

@@ -6,15 +6,7 @@
 #include "platform/Services.h"
 #include "protocol/Wire.h"
 #include "rules/Palet.h"
-#if __has_include("platform/artwork/Artwork.h")
 #include "platform/artwork/Artwork.h"
-#else
-#include <QImage>
-namespace Artwork { // TODO(services): drawn pictures land with the artwork library
-inline constexpr int avatarIndeksi(int avatar) { return avatar + 9; }
-inline QImage anaResim(int) { QImage i(16, 16, QImage::Format_ARGB32); i.fill(Qt::cyan); return i; }
-}
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,14 +1,6 @@
 #include "settings/Tfrmiconlist.h"
 
-#if __has_include("platform/artwork/Artwork.h")
 #include "platform/artwork/Artwork.h"
-#else
-#include <QImage>
-namespace Artwork { // TODO(services): drawn pictures land with the artwork library
-inline constexpr int kIkonBoyu = 22;
-inline QImage ikon(int) { QImage i(22, 22, QImage::Format_ARGB32); i.fill(Qt::yellow); return i; }
-}
-#endif
 
 #include <QHeaderView>
 #include <QKeyEvent>

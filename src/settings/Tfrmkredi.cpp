@@ -51,11 +51,11 @@ Tfrmkredi::Tfrmkredi(Pencereler &pencereler, QWidget *parent) : QDialog(parent, 
 {
     setObjectName(QStringLiteral("frmkredi"));
     setWindowTitle(QStringLiteral("Kredi"));
-    setFixedSize(640, 330);
+    setFixedSize(690, 346);
 
     auto *bilgi = new QGroupBox(QStringLiteral("Kredi Bilgileriniz"), this);
     bilgi->setObjectName(QStringLiteral("GroupBox1"));
-    bilgi->setGeometry(8, 6, 330, 160);
+    bilgi->setGeometry(8, 6, 380, 176);
     etiket(bilgi, "Label1", QStringLiteral("Krediniz :"), 10, 22, 130);
     lblkredi = etiket(bilgi, "lblkredi", QStringLiteral("0"), 140, 22, 180);
     lblkredi->setStyleSheet(QStringLiteral("font-weight: bold; color: #00008B;"));
@@ -69,12 +69,13 @@ Tfrmkredi::Tfrmkredi(Pencereler &pencereler, QWidget *parent) : QDialog(parent, 
     lbl_avataruyelik =
         etiket(bilgi, "lbl_avataruyelik", QStringLiteral("Avatar üyeliğiniz bulunmamakta"), 10, 122, 310);
     auto *not1 = etiket(bilgi, "Label5", QStringLiteral("Yardım salonunda geçen süreniz kredinize eklenmeyecektir."),
-                        10, 140, 315);
+                        10, 142, 360, 30);
+    not1->setWordWrap(true);
     not1->setStyleSheet(QStringLiteral("color: #B00000; font-size: 8pt;"));
 
     auto *kullan = new QGroupBox(QStringLiteral("Krediyi Kullan"), this);
     kullan->setObjectName(QStringLiteral("GroupBox2"));
-    kullan->setGeometry(8, 170, 330, 152);
+    kullan->setGeometry(8, 186, 380, 152);
     RadioButton1 = new QRadioButton(QStringLiteral("Puana çevir"), kullan);
     RadioButton2 = new QRadioButton(QStringLiteral("Gold üyeliğe çevir"), kullan);
     RadioButton3 = new QRadioButton(QStringLiteral("Avatar üyeliğe çevir"), kullan);
@@ -83,7 +84,7 @@ Tfrmkredi::Tfrmkredi(Pencereler &pencereler, QWidget *parent) : QDialog(parent, 
     auto *grup = new QButtonGroup(this);
     const QList<QRadioButton *> secimler = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
     const QList<QRect> yerler = {{10, 20, 150, 20}, {10, 40, 150, 20}, {10, 60, 150, 20},
-                                 {165, 20, 160, 20}, {165, 40, 160, 20}};
+                                 {175, 20, 200, 20}, {175, 40, 200, 20}};
     for (int i = 0; i < secimler.size(); ++i) {
         secimler[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         secimler[i]->setGeometry(yerler[i]);
@@ -95,14 +96,14 @@ Tfrmkredi::Tfrmkredi(Pencereler &pencereler, QWidget *parent) : QDialog(parent, 
     lblceviri = etiket(kullan, "lblceviri", QStringLiteral("Kredi Girin     :"), 10, 88, 92, 22);
     Edit3 = new QLineEdit(kullan);
     Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setGeometry(102, 88, 190, 22);
+    Edit3->setGeometry(102, 88, 236, 22);
     lblceviri->setBuddy(Edit3);
     connect(Edit3, &QLineEdit::textChanged, this, &Tfrmkredi::Edit3Change);
     BitBtn1 = new QPushButton(QStringLiteral("☺"), kullan);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Mesajınıza eklemek için resim seçebilirsiniz"));
     BitBtn1->setAccessibleName(QStringLiteral("Resim seç"));
-    BitBtn1->setGeometry(296, 88, 26, 22);
+    BitBtn1->setGeometry(344, 88, 26, 22);
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (w_.frmiconlist)
             w_.frmiconlist->Goster(Edit3);
@@ -110,16 +111,16 @@ Tfrmkredi::Tfrmkredi(Pencereler &pencereler, QWidget *parent) : QDialog(parent, 
 
     btnKrediKullan = new QPushButton(QStringLiteral("Krediyi Kullan"), kullan);
     btnKrediKullan->setObjectName(QStringLiteral("btnKrediKullan"));
-    btnKrediKullan->setGeometry(102, 118, 110, 26);
+    btnKrediKullan->setGeometry(152, 118, 110, 26);
     connect(btnKrediKullan, &QPushButton::clicked, this, &Tfrmkredi::btnKrediKullanClick);
     btnKapat = new QPushButton(QStringLiteral("Kapat"), kullan);
     btnKapat->setObjectName(QStringLiteral("btnKapat"));
-    btnKapat->setGeometry(220, 118, 102, 26);
+    btnKapat->setGeometry(268, 118, 102, 26);
     connect(btnKapat, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *nedir = new QGroupBox(QStringLiteral("Kredi Nedir?"), this);
     nedir->setObjectName(QStringLiteral("GroupBox3"));
-    nedir->setGeometry(346, 6, 286, 316);
+    nedir->setGeometry(396, 6, 286, 332);
     auto *metin = new QLabel(nedir);
     metin->setObjectName(QStringLiteral("lblkredinedir"));
     metin->setWordWrap(true);

@@ -352,7 +352,7 @@ void Room::banListRequest(Session &s, const QString &payload)
     }
     Storage &storage = service_.storage();
     const qint64 now = Service::now();
-    auto record = [](const Ban &b) {
+    auto record = [](const Ban &b) -> QString {
         const qint64 hours = (b.until - b.created + 3599) / 3600;
         return b.nick + R + (b.room == 0 ? QStringLiteral("Sistem") : QStringLiteral("Salon")) + R
                + QDateTime::fromSecsSinceEpoch(b.created).toString(QStringLiteral("dd.MM.yyyy HH:mm")) + R

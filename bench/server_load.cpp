@@ -70,8 +70,10 @@ public:
     void start()
     {
         leaving_ = false;
-        pending_.clear();
+        settle();
         buffer_.clear();
+        if (socket_.state() != QAbstractSocket::UnconnectedState)
+            socket_.abort();
         socket_.connectToHost(QStringLiteral("127.0.0.1"), port_);
     }
     void leave()
@@ -291,8 +293,11 @@ int main(int argc, char *argv[])
                     double(late) / double(std::max<qint64>(early, 1)));
     }
     if (!crashed) {
+        QObject::disconnect(&process, nullptr, nullptr, nullptr);
         process.terminate();
-        process.waitForFinished(10000);
+        if (!process.waitForFinished(20000))
+            process.kill();
+        process.waitForFinished(5000);
     }
     return crashed || totals.echoesLost > 0 || observerMissed > 0 ? 1 : 0;
 }

@@ -223,3 +223,40 @@ TEST_F(SalonServis, PatternMenuHoldsSeventeenPatterns)
     ogeler[12]->trigger();
     EXPECT_EQ(salon->GlobalBilgiler.zemin_desen, 12);
 }
+
+TEST_F(SalonServis, RemovalNoticesShowTheRecordWindow)
+{
+    QString metin;
+    QString baslik;
+    h.dialogs.modalActions = {[&](QDialog *d) {
+        auto *onay = static_cast<Tfrmonaylama *>(d);
+        metin = onay->Label1->text();
+        baslik = onay->windowTitle();
+        EXPECT_EQ(onay->Button1->text(), QStringLiteral("Kayıt Al"));
+        EXPECT_EQ(onay->p_sonuc, QStringLiteral("9"));
+        onay->Button1->click();
+        return d->result();
+    }};
+    QList<int> kaydedilen;
+    salon->p_masa_kaydi_al = [&](int masano) { kaydedilen.append(masano); };
+    server.sendLine(QStringLiteral(":900 602") + F + QStringLiteral("veli") + F + QStringLiteral("9"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !kaydedilen.isEmpty(); }));
+    EXPECT_EQ(kaydedilen, QList<int>{9});
+    EXPECT_EQ(baslik, QStringLiteral("Uyarı"));
+    EXPECT_TRUE(metin.startsWith(QStringLiteral("Sistem: veli oyuncusunu masada oyun devam ederken sizin tarafınızdan atıldı.")));
+    EXPECT_FALSE(metin.contains(R));
+
+    // "Kapat" on the other notice empties the result, so nothing is saved.
+    salon->p_oyuncumasa_html = QStringLiteral("<b>masa</b>");
+    h.dialogs.modalActions = {[&](QDialog *d) {
+        auto *onay = static_cast<Tfrmonaylama *>(d);
+        metin = onay->Label1->text();
+        onay->Button2->click();
+        EXPECT_TRUE(onay->p_sonuc.isEmpty());
+        return d->result();
+    }};
+    server.sendLine(QStringLiteral(":900 601") + F + QStringLiteral("yonetici") + F + QStringLiteral("4"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.dialogs.modals.size() == 2; }));
+    EXPECT_TRUE(metin.startsWith(QStringLiteral("Sistem: Salon yonetici tarafından oyun devam ederken masadan atıldınız.")));
+    EXPECT_EQ(salon->p_oyuncumasa_html, QStringLiteral("<b>masa</b>"));
+}

@@ -4,26 +4,35 @@
 //
 //   build/bench/artwork_bench            timings
 //   build/bench/artwork_bench --sayfa D  also writes contact sheets of every list into folder D
+#include "platform/Simgeler.h"
 #include "platform/artwork/Artwork.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
 
+double islemciSuresi()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The processor time of this thread, in ms: on a shared machine the wall clock says more about
+// the neighbours than about the drawing.
 double olc(const std::function<void()> &is)
 {
-    QElapsedTimer saat;
-    saat.start();
+    const double bas = islemciSuresi();
     is();
-    return saat.nsecsElapsed() / 1e6;
+    return islemciSuresi() - bas;
 }
 
 // Every picture at its real size on a light and on a dark square, and three times larger; pages
@@ -84,7 +93,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     using namespace Artwork;
 
-    std::printf("first use (draws the list), ms:\n");
+    std::printf("first use (draws the list), ms of processor time:\n");
     std::printf("  main list      %8.2f\n", olc([] { anaResim(0); }));
     std::printf("  star list      %8.2f\n", olc([] { yildizResim(0); }));
     std::printf("  top-10 medals  %8.2f\n", olc([] { toponResim(0); }));
@@ -92,10 +101,7 @@ int main(int argc, char **argv)
     std::printf("  member icons   %8.2f\n", olc([] { uyeIkonu(0); }));
     std::printf("  backgrounds    %8.2f\n", olc([] { arkaPlan(0); }));
     std::printf("  popup picture  %8.2f\n", olc([] { salonListesiZemini(); }));
-    std::printf("  program icon, 7 sizes %6.2f\n", olc([] {
-        for (const int b : {16, 24, 32, 48, 64, 128, 256})
-            programIkonu(b);
-    }));
+    std::printf("  program icon (all sizes, as at start-up) %6.2f\n", olc([] { Simgeler::programSimgesi(); }));
     for (int n = 1; n <= kMasaDeseniSayisi; ++n)
         std::printf("  table pattern %2d %6.2f\n", n, olc([n] { masaDeseni(n); }));
     std::printf("cached use of all 279 main images, ms: %.3f\n", olc([] {

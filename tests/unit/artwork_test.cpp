@@ -161,7 +161,7 @@ TEST(Artwork, TablePatternsAreDrawnAtTheTableWindowsSize)
     for (int n = 1; n <= kMasaDeseniSayisi; ++n) {
         desenler.push_back(masaDeseni(n).scaled(92, 69).convertToFormat(QImage::Format_ARGB32));
         EXPECT_EQ(masaDeseni(n).size(), kMasaDeseniBoyutu);
-        EXPECT_FALSE(masaDeseni(n).hasAlphaChannel() && saydam(masaDeseni(n))) << n;
+        EXPECT_FALSE(saydam(masaDeseni(n))) << n;
     }
     EXPECT_GE(enAzFark(desenler), 100);
 }

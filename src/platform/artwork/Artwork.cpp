@@ -92,9 +92,11 @@ bool ikonlariYaz(const QString &klasor, int sayi)
         return false;
     static const bool icoVar = QImageWriter::supportedImageFormats().contains("ico");
     const QDir dizin(klasor);
+    QImageWriter yazici;
+    yazici.setFormat(icoVar ? "ico" : "png");
     bool hepsi = true;
     for (int kod = 0; kod < sayi && kod < kIkonSayisi; ++kod) {
-        QImageWriter yazici(dizin.filePath(ikonDosyaAdi(kod)), icoVar ? "ico" : "png");
+        yazici.setFileName(dizin.filePath(ikonDosyaAdi(kod)));
         hepsi = yazici.write(ikon(kod)) && hepsi;
     }
     return hepsi;
@@ -134,7 +136,8 @@ QByteArray arkaPlanJpg(int n)
 {
     if (n < 0 || n >= kArkaPlanSayisi)
         return {};
-    return kodla(arkaPlan(n), "JPG", 92);
+    const QByteArray jpg = kodla(arkaPlan(n), "JPG", 92);
+    return jpg.isEmpty() ? kodla(arkaPlan(n), "PNG") : jpg;
 }
 
 QImage masaDeseni(int n)

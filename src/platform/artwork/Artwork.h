@@ -120,7 +120,8 @@ bool ikonlariYaz(const QString &klasor, int sayi = kIkonSayisi);
 //   10 to 264   the avatars, as main images 10 to 264 (avatar a is icon a + 9)
 //   265 to 300  small pictures: faces, hearts, flowers, weather, fruit, games and other things
 // Qt has no GIF writer: serve uyeIkonuPng(n) under the .gif address with the type image/png;
-// browsers and Qt both read pictures by their content.
+// browsers and Qt both read pictures by their content. For a number outside the list both byte
+// functions give empty bytes (answer "not found").
 // ---------------------------------------------------------------------------------------------
 inline constexpr int kUyeIkonuSayisi = 301;
 inline constexpr int kSistemIkonu = 0;
@@ -128,7 +129,8 @@ QImage uyeIkonu(int n);
 QByteArray uyeIkonuPng(int n);
 
 // Chat and table-chat backgrounds "backpic/back" + n + ".jpg", n 0 to 16: 128 x 128 tiles, soft
-// and light so that chat text stays readable; 0 is plain white.
+// and light so that chat text stays readable; 0 is plain white. arkaPlanJpg gives JPEG bytes (PNG
+// bytes should Qt's JPEG writer be missing).
 inline constexpr int kArkaPlanSayisi = 17;
 inline constexpr QSize kArkaPlanBoyutu{128, 128};
 QImage arkaPlan(int n);

@@ -17,14 +17,14 @@ QImage programIkonu(int boyut);
 
 // Chat icon `kod` (0 to 360) drawn in a 22-unit grid on the painter.
 void ikon(QPainter &p, int kod);
-// A face of the chat icons (codes 0 to 40 that are faces) in a 22-unit grid; false for the
-// codes that are no faces.
-bool yuz(QPainter &p, int kod);
 // The rows of eight that follow the faces: motif row `sira`, variant 0 to 7, in a 22-unit grid.
-inline constexpr int kMotifSirasi = 40;
+// Rows of nature, food and animals, then rows of things, then two rows of faces in eight colours.
+inline constexpr int kDogaSirasi = 16;
+inline constexpr int kEsyaSirasi = 22;
+inline constexpr int kMotifSirasi = kDogaSirasi + kEsyaSirasi + 2;
 void motif(QPainter &p, int sira, int cesit);
-// Faces in eight colours for the last motif rows: satir 0 smiling, 1 grinning.
-void renkliYuz(QPainter &p, int satir, int cesit);
+void esya(QPainter &p, int sira, int cesit);       // the rows of things
+void renkliYuz(QPainter &p, int satir, int cesit); // satir 0 smiling, 1 grinning
 
 QImage arkaPlan(int n);        // 0 to 16
 QImage masaDeseni(int n);      // 1 to 10

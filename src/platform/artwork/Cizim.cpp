@@ -191,6 +191,42 @@ QPainterPath yuvarlakDikdortgen(const QRectF &r, qreal yaricap)
     return yol;
 }
 
+QPainterPath daireYolu(QPointF merkez, qreal yaricap)
+{
+    QPainterPath yol;
+    yol.addEllipse(merkez, yaricap, yaricap);
+    return yol;
+}
+
+QPainterPath cokgen(std::initializer_list<QPointF> noktalar)
+{
+    QPainterPath yol;
+    bool ilk = true;
+    for (const QPointF n : noktalar) {
+        if (ilk)
+            yol.moveTo(n);
+        else
+            yol.lineTo(n);
+        ilk = false;
+    }
+    yol.closeSubpath();
+    return yol;
+}
+
+void boncuk(QPainter &p, QPointF merkez, qreal yaricap, const QColor &renk, qreal kalem)
+{
+    p.setPen(kalem > 0 ? QPen(koyu(renk, 40), kalem) : QPen(Qt::NoPen));
+    p.setBrush(kure(QRectF(merkez.x() - yaricap, merkez.y() - yaricap, 2 * yaricap, 2 * yaricap), renk));
+    p.drawEllipse(merkez, yaricap, yaricap);
+}
+
+void parilti(QPainter &p, QPointF merkez, qreal rx, qreal ry)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(saydam(Qt::white, 150));
+    p.drawEllipse(merkez, rx, ry);
+}
+
 void soruIsareti(QPainter &p, const QRectF &r, const QColor &renk, qreal kalem)
 {
     const qreal rx = r.width() * 0.36;

@@ -9,6 +9,7 @@
 #include <QRectF>
 
 #include <array>
+#include <initializer_list>
 
 namespace Artwork::Cizim {
 
@@ -44,6 +45,7 @@ QColor koyu(const QColor &renk, int yuzde);   // towards black by yuzde percent
 QColor saydam(const QColor &renk, int alfa);  // the same colour with alpha 0..255
 // Eight clear colours for variants: red, orange, yellow, green, turquoise, blue, purple, pink.
 const std::array<QColor, 8> &sekizRenk();
+inline constexpr QColor kAltin(0xf4, 0xc2, 0x0d);
 
 // A fill from a lighter top to a darker bottom of `r`.
 QLinearGradient dikey(const QRectF &r, const QColor &renk, int acikYuzde = 35, int koyuYuzde = 20);
@@ -61,6 +63,12 @@ QPainterPath sinekYolu(const QRectF &r);
 QPainterPath karoYolu(const QRectF &r);
 QPainterPath damlaYolu(QPointF uc, qreal boy);  // a drop hanging from its tip
 QPainterPath yuvarlakDikdortgen(const QRectF &r, qreal yaricap);
+QPainterPath daireYolu(QPointF merkez, qreal yaricap);
+QPainterPath cokgen(std::initializer_list<QPointF> noktalar);
+// A round bead lit from the upper left, outlined a shade darker when kalem > 0.
+void boncuk(QPainter &p, QPointF merkez, qreal yaricap, const QColor &renk, qreal kalem = 0.7);
+// A soft white highlight.
+void parilti(QPainter &p, QPointF merkez, qreal rx, qreal ry);
 // A question mark whose box is r, as a stroked outline path.
 void soruIsareti(QPainter &p, const QRectF &r, const QColor &renk, qreal kalem);
 

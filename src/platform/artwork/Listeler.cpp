@@ -15,7 +15,6 @@ constexpr QSize kBoyut(kListeBoyu, kListeBoyu);
 
 const QColor kErkekRengi(0x2f, 0x74, 0xd0);
 const QColor kKadinRengi(0xe0, 0x4f, 0x95);
-const QColor kAltin(0xf4, 0xc2, 0x0d);
 
 void yildizCiz(QPainter &p, QPointF m, qreal dis, const QColor &renk, qreal kalem = 0.7)
 {
@@ -181,8 +180,8 @@ QImage rozet(const QColor &zemin, const QColor &yildizRengi, bool halka)
 }
 
 // The gold cup and the crown of the chat icons, at 16 x 16.
-constexpr int kKupaIkonu = 185;
-constexpr int kTacIkonu = 192;
+constexpr int kKupaIkonu = 225;
+constexpr int kTacIkonu = 232;
 
 QImage sohbetIkonu(int kod)
 {
@@ -313,8 +312,8 @@ QImage uyeIkonu(int n)
     // 265 to 300: a choice of chat icons that stay clear at 16 x 16.
     static constexpr std::array<int, 36> kSecme = {
         0, 1, 2, 3, 6, 7, 8, 13, 16, 17, 19, 20, 21, 23, 25,                            // faces
-        41, 57, 73, 80, 83, 105, 109, 129, 137, 145, 153, 162, 169, 182, 185, 193, 297, // things
-        265, 273, 281, 289,
+        41, 57, 73, 80, 83, 105, 109, 129, 137, 145,                                    // nature
+        169, 177, 185, 193, 202, 209, 222, 225, 233, 305, 313,                          // things
     };
     return sohbetIkonu(kSecme[std::size_t(n - 265)]);
 }

@@ -376,9 +376,6 @@ void basEkleri(QPainter &p, unsigned ekler)
         kat.lineTo(15.4, 17);
         cizgi(p, QColor(0xb0, 0xc4, 0xce), 0.5, kat);
     }
-    if (ekler & Boynuz) {
-        // drawn behind the head by yuzCiz; nothing here
-    }
     if (ekler & Hale) {
         QPainterPath hale;
         hale.addEllipse(QPointF(11, 2.6), 5.8, 1.6);
@@ -609,8 +606,6 @@ void meyveSuyu(QPainter &p)
     }
 }
 
-} // namespace
-
 bool yuz(QPainter &p, int kod)
 {
     if (kod < 0 || kod >= int(yuzler().size()) || kod == 9 || kod == 10)
@@ -618,6 +613,8 @@ bool yuz(QPainter &p, int kod)
     yuzCiz(p, yuzler()[std::size_t(kod)]);
     return true;
 }
+
+} // namespace
 
 void renkliYuz(QPainter &p, int satir, int cesit)
 {

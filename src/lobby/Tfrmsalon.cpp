@@ -1,5 +1,6 @@
 #include "lobby/Tfrmsalon.h"
 
+#include "lobby/OyuncuListesi.h"
 #include "login/Pencereler.h"
 #include "login/Tfrmgiris.h"
 #include "platform/Dialogs.h"
@@ -83,17 +84,8 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
     btnSalonlar->setObjectName(QStringLiteral("btnSalonlar"));
     btnSalonlar->setGeometry(735, 8, 220, 24);
 
-    lstviewmasalar = listView(this, "lstviewmasalar",
-                              {QStringLiteral("Masa Adı"), QStringLiteral("Ayarlar"), QStringLiteral("Oyuncu 1"),
-                               QStringLiteral("Oyuncu 2"), QStringLiteral("Oyuncu 3"), QStringLiteral("Oyuncu 4"),
-                               QStringLiteral("Masa No"), QStringLiteral("İzleyici")});
-    lstviewmasalar->setGeometry(5, 70, 725, 383);
-
-    lstviewoyuncular = listView(this, "lstviewoyuncular",
-                                {QStringLiteral("Nick"), QStringLiteral(" "), QStringLiteral("Puan"),
-                                 QStringLiteral("Masa"), QStringLiteral("id"), QStringLiteral("yetki")});
-    lstviewoyuncular->setGeometry(735, 70, 220, 383);
-    lstviewoyuncular->setContextMenuPolicy(Qt::NoContextMenu);
+    Masa_Listesi_Kur();
+    Oyuncu_Listesi_Kur();
 
     lstviewtopon = listView(this, "lstviewtopon", {QStringLiteral("TOP 10"), QStringLiteral("Puan")});
     lstviewtopon->setGeometry(735, 458, 220, 175);
@@ -124,6 +116,8 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
 Tfrmsalon::~Tfrmsalon()
 {
     ClientSocket1->disconnect(this);
+    // The member list reads the registry while it draws; it goes before the registry does.
+    delete lstviewoyuncular;
 }
 
 // The codes the room server sends, in the order in which they are tested.
@@ -141,6 +135,13 @@ void Tfrmsalon::Dispatch_Tablosu_Kur()
         g_kapatma_onay = true;
         close();
     });
+    d.add(QStringLiteral(":100"), [this](const QString &p) { Salon_Oyuncu_Islemleri(p, QStringLiteral("ekle")); });
+    d.add(QStringLiteral(":102"), [this](const QString &p) { Salon_Oyuncu_Islemleri(p, QStringLiteral("sil")); });
+    d.add(QStringLiteral(":103"), [this](const QString &p) { Salon_Oyuncu_Islemleri(p, QStringLiteral("guncelle")); });
+    d.add(QStringLiteral(":104"), [this](const QString &p) { Salon_Oyuncu_Islemleri(p, QStringLiteral("bilgilerim")); });
+    d.add(QStringLiteral(":110"), [this](const QString &p) { Salon_Masa_Islemleri(p, QStringLiteral("ekle")); });
+    d.add(QStringLiteral(":111"), [this](const QString &p) { Salon_Masa_Islemleri(p, QStringLiteral("duzelt")); });
+    d.add(QStringLiteral(":112"), [this](const QString &p) { Salon_Masa_Islemleri(p, QStringLiteral("sil")); });
     d.add(QStringLiteral(":900"), [this](const QString &p) { Sistem_Komut_Isle(p); });
     d.add(QStringLiteral(":912"), [this](const QString &p) { Yonetim_Uyarisi_Al(p); });
     d.add(QStringLiteral(":913"), [this](const QString &p) { Yoneticilik_Teklifi_Al(p); });
@@ -209,10 +210,14 @@ void Tfrmsalon::ClientSocket1Disconnect()
 {
     try {
         g_kapatma_onay = true;
-        lstviewoyuncular->clear();
+        oyuncuListesi->Temizle();
         lstviewmasalar->clear();
         Gelen_Veri_Isle(QStringLiteral(":122 ") + QString::number(GlobalBilgiler.oyuncu_masano));
         Gelen_Veri_Isle(QStringLiteral(":122 ") + QString::number(GlobalBilgiler.izleyici_masano));
+        for (const auto &satir : btnoyna)
+            for (QPushButton *buton : satir)
+                if (buton)
+                    buton->hide();
         if (isVisible() && p_yetersiz_yetki)
             w_.frmgiris->Connect_Old_Room();
         else if (isVisible())

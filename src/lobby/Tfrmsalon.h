@@ -3,16 +3,22 @@
 #pragma once
 
 #include "lobby/GlobalBilgiler.h"
+#include "lobby/MasaListesi.h"
+#include "lobby/OyuncuKayitlari.h"
+#include "lobby/YonetimMenusu.h"
 #include "protocol/Dispatcher.h"
 #include "protocol/LineBuffer.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class ClientSocket;
 class ClickLabel;
 class HtmlView;
+class OyuncuListesi;
 class PanelCubugu;
 class QComboBox;
 class QLabel;
@@ -21,6 +27,7 @@ class QMenu;
 class QPushButton;
 class QSlider;
 class QTimer;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RadyoCalar;
@@ -53,6 +60,27 @@ public:
     void ClientSocket1Disconnect();
     void ClientSocket1Error(int code);
 
+    // Members: the registry, the member list and the member's own record (:100, :102, :103, :104).
+    void Salon_Oyuncu_Islemleri(const QString &payload, const QString &islem);
+    QString Genel_Oyuncu_Sabitleri(int id, const QString &islem) const;
+    void Genel_Oyuncu_Sabitleri_Degis(int id, const QString &islem, const QString &deger);
+    static int Oyuncu_Yetki_Yildizi(const QString &oid);
+    QString Oyuncu_Ara(const QString &nick) const;
+    void Yetki_Menulerini_Ayarla();
+    void lstviewoyuncularColumnClick(int column);
+    // The member list's order of two rows: < 0, 0 or > 0 by SortedColumn and Descending.
+    int lstviewoyuncularCompare(int row1, int row2) const;
+    // The selected row becomes secili_oyuncu_nick and secili_oyuncu_Sck.
+    void lstviewoyuncularClick();
+    void Oyuncu_Sayisi_Yaz();
+
+    // Tables: the table list and its seat buttons (:110, :111, :112).
+    void Salon_Masa_Islemleri(const QString &payload, const QString &islem);
+    void Masa_Butonlarini_Olustur();
+    void Masa_Butonlari_Goster();
+    void Masa_Buton_Tikla(QPushButton *buton);
+    void btnYeniMasaClick();
+
     // Timer ticks.
     void tmrpingTimer();
     void tmrreconnectTimer();
@@ -70,10 +98,26 @@ public:
     QTimer *tmrreconnect;
     QTimer *tmrlistplayerselect;
 
+    // The player registry, indexed by member id, and the members who entered during this run
+    // (nick key -> id text).
+    OyuncuKayitlari g_oyuncular;
+    QHash<QString, QString> g_salona_girenler;
+    bool g_puan_kontrol = false;
+    OyuncuListesi *oyuncuListesi;   // the rows of lstviewoyuncular, with SortedColumn and Descending
+    QTreeView *lstviewoyuncular;
+    QLabel *lbloyuncusayi;
+    YonetimMenusu yonetimMenusu;
+    QMenu *PopupSagtus;
+
+    std::array<QString, MasaListesi::kEnBuyukMasa + 1> glb_masa_ayarlari;
+    std::array<MasaListesi::MasaRenkleri, MasaListesi::kEnBuyukMasa + 1> glb_masa_renkleri{};
+    QTreeWidget *lstviewmasalar;
+    // btnoyna[row][column]; null until Masa_Butonlarini_Olustur.
+    std::array<std::array<QPushButton *, MasaListesi::kButonSutunu>, MasaListesi::kButonSatiri> btnoyna{};
+    QPushButton *btnyenimasa;
+
     HtmlView *chatbrowser;
     QLineEdit *Edit1;
-    QTreeWidget *lstviewoyuncular;
-    QTreeWidget *lstviewmasalar;
     QTreeWidget *lstviewtopon;
     QComboBox *ComboBox1;
     QPushButton *btnSalonlar;
@@ -147,6 +191,11 @@ protected:
 private:
     void Servisleri_Kur();
     void Dispatch_Tablosu_Kur();
+    void Oyunculari_Ekle(const QString &payload);
+    void Oyuncu_Guncelle(const QString &payload);
+    void Bilgilerim(const QString &payload);
+    void Oyuncu_Listesi_Kur();
+    void Masa_Listesi_Kur();
     void Sohbete_Yaz(const QString &html);
 
     Pencereler &w_;

@@ -204,6 +204,7 @@ void Tfrmgiris::FormShow()
         const QRect area = screen->availableGeometry();
         move(area.left() + (area.width() - frameGeometry().width()) / 2, area.top());
     }
+    w_.frmsalon->Masa_Butonlarini_Olustur();
     REgister_Islemleri(2);
     w_.frmsalonlist->Create_Objects();
 }

@@ -316,7 +316,8 @@ QTreeView *Oyuncu_Listesi_Gorunumu(OyuncuListesi *model, QWidget *parent)
     baslik->setSectionsMovable(false);
     liste->setColumnWidth(OyuncuListesi::kNick, 90);
     liste->setColumnWidth(OyuncuListesi::kBosResim, 14);
-    liste->setColumnWidth(OyuncuListesi::kPuan, 50);
+    // Wide enough for six-digit points in the window's font, with the scroll bar shown.
+    liste->setColumnWidth(OyuncuListesi::kPuan, 58);
     liste->setColumnWidth(OyuncuListesi::kMasa, 37);
     liste->setColumnHidden(OyuncuListesi::kId, true);
     liste->setColumnHidden(OyuncuListesi::kYetki, true);

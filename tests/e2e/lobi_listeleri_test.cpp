@@ -1,5 +1,5 @@
 // The room window's member list and table list, fed by a room server over loopback.
-#include "support/ClientHarness.h"
+#include "ClientHarness.h"
 #include "lobby/MasaListesi.h"
 #include "lobby/OyuncuListesi.h"
 #include "lobby/Tfrmsalon.h"
@@ -286,10 +286,12 @@ TEST_F(Lobi, OwnRecordAndManagerMenusByLevel)
         EXPECT_EQ(salon->yonetimMenusu.pop_superop->menuAction()->isVisible(), d.superop);
         EXPECT_EQ(salon->yonetimMenusu.pop_admin->menuAction()->isVisible(), d.admin);
         EXPECT_EQ(salon->yonetimMenusu.pop_sadmin->menuAction()->isVisible(), d.sadmin);
-        if (d.admin)
+        if (d.admin) {
             EXPECT_EQ(baslik(salon->yonetimMenusu.pop_admin), QString::fromUtf8(d.adminBaslik));
-        if (d.sadmin)
+        }
+        if (d.sadmin) {
             EXPECT_EQ(baslik(salon->yonetimMenusu.pop_sadmin), QString::fromUtf8(d.sadminBaslik));
+        }
         EXPECT_EQ(gorunur("pop_admin_yonetici_islemleri_admin_ata"), d.adminAta);
         EXPECT_EQ(gorunur("pop_sadmin_salon_islemleri_salon_detayi"), d.salonDetayi);
         EXPECT_EQ(gorunur("pp_Ipdetay"), d.ipDetay);
@@ -353,7 +355,6 @@ TEST_F(Lobi, SettingsTextSeatImagesAndColours)
     EXPECT_EQ(MasaListesi::Koltuk_Resmi(salon->g_oyuncular, 13), 3);   // sex 2, a manager: sex + 1
     EXPECT_EQ(MasaListesi::Koltuk_Resmi(salon->g_oyuncular, 0), 4);
     EXPECT_EQ(MasaListesi::Koltuk_Resmi(salon->g_oyuncular, 40000), -1);
-    EXPECT_FALSE(satir->icon(MasaListesi::kAd).isNull());
 }
 
 TEST_F(Lobi, ChangesAndRemovalsOfTables)

@@ -266,18 +266,30 @@ void OyuncuListesi::sirayaKoy()
 
 void SalonSatirCizici::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (durumRolu_ < 0 || index.column() != 0) {
+    const bool durumlu = durumRolu_ >= 0 && index.column() == 0;
+    const bool dar = option.rect.width() < 20;
+    if (!durumlu && !dar) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    // The state image sits left of the row's image, as in a report list with state images: the
-    // cell's background is drawn across the whole cell, the star in its first 16 pixels and the
-    // usual image and text after them.
     QStyleOptionViewItem arka = option;
     initStyleOption(&arka, index);
     const QWidget *pencere = option.widget;
     QStyle *stil = pencere ? pencere->style() : QApplication::style();
     stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &arka, painter, pencere);
+    if (!durumlu) {
+        // A column narrower than its picture shows the picture from its left edge, without the
+        // margins a wider cell has.
+        const QPixmap resim = index.data(Qt::DecorationRole).value<QPixmap>();
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->drawPixmap(option.rect.left(), option.rect.top() + (option.rect.height() - resim.height()) / 2, resim);
+        painter->restore();
+        return;
+    }
+    // The state image sits left of the row's image, as in a report list with state images: the
+    // cell's background is drawn across the whole cell, the star in its first 16 pixels and the
+    // usual image and text after them.
     const QPixmap durum = ResimListeleri::yildiz(index.data(durumRolu_).toInt());
     if (!durum.isNull())
         painter->drawPixmap(QRect(option.rect.left(), option.rect.top() + (option.rect.height() - 16) / 2, 16, 16),
@@ -314,6 +326,7 @@ QTreeView *Oyuncu_Listesi_Gorunumu(OyuncuListesi *model, QWidget *parent)
     baslik->setSortIndicatorShown(false);
     baslik->setStretchLastSection(false);
     baslik->setSectionsMovable(false);
+    baslik->setMinimumSectionSize(0);   // the picture column is 14 wide
     liste->setColumnWidth(OyuncuListesi::kNick, 90);
     liste->setColumnWidth(OyuncuListesi::kBosResim, 14);
     // Wide enough for six-digit points in the window's font, with the scroll bar shown.

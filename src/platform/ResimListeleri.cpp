@@ -1,17 +1,37 @@
 #include "platform/ResimListeleri.h"
 
-// The pictures are drawn by the artwork library; until it is linked in, the lists are empty.
+#include "platform/artwork/Artwork.h"
+
+#include <vector>
+
+namespace {
+
+QPixmap al(std::vector<QPixmap> &liste, int sayi, int index, QImage (*ciz)(int))
+{
+    if (index < 0 || index >= sayi)
+        return QPixmap();
+    if (liste.empty())
+        liste.resize(std::size_t(sayi));
+    QPixmap &p = liste[std::size_t(index)];
+    if (p.isNull())
+        p = QPixmap::fromImage(ciz(index));
+    return p;
+}
+
+} // namespace
 
 namespace ResimListeleri {
 
-QPixmap ana(int)
+QPixmap ana(int index)
 {
-    return QPixmap();
+    static std::vector<QPixmap> liste;
+    return al(liste, Artwork::kAnaResimSayisi, index, &Artwork::anaResim);
 }
 
-QPixmap yildiz(int)
+QPixmap yildiz(int index)
 {
-    return QPixmap();
+    static std::vector<QPixmap> liste;
+    return al(liste, Artwork::kYildizSayisi, index, &Artwork::yildizResim);
 }
 
 } // namespace ResimListeleri

@@ -355,6 +355,8 @@ TEST_F(Lobi, SettingsTextSeatImagesAndColours)
     EXPECT_EQ(MasaListesi::Koltuk_Resmi(salon->g_oyuncular, 13), 3);   // sex 2, a manager: sex + 1
     EXPECT_EQ(MasaListesi::Koltuk_Resmi(salon->g_oyuncular, 0), 4);
     EXPECT_EQ(MasaListesi::Koltuk_Resmi(salon->g_oyuncular, 40000), -1);
+    EXPECT_FALSE(satir->icon(MasaListesi::kAd).isNull());            // game kind 6
+    EXPECT_FALSE(satir->icon(MasaListesi::kOyuncu1 + 2).isNull());   // a free seat
 }
 
 TEST_F(Lobi, ChangesAndRemovalsOfTables)

@@ -1,8 +1,13 @@
 // The room window's members: the player registry, the member list and the member's own record.
 #include "lobby/OyuncuListesi.h"
 #include "lobby/Tfrmsalon.h"
+#include "login/Pencereler.h"
 #include "protocol/Wire.h"
+#include "settings/Tfrmayarlar.h"
+#include "settings/Tfrmkarsilamabotu.h"
+#include "settings/Tfrmkredi.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -91,7 +96,7 @@ void Tfrmsalon::Oyunculari_Ekle(const QString &payload)
             satir.yetkiSayi = o.yetki;
             girenler.push_back({std::move(satir), yildiz > 0});
 
-            // The welcome bot greets the nick here once it exists.
+            w_.frmkarsilamabotu->Karsilama_Botu_Kullan(o.nick);
             const QString anahtar = Func_String_To_Ascii(o.nick);
             if (!g_salona_girenler.contains(anahtar))
                 g_salona_girenler.insert(anahtar, f[3]);
@@ -147,11 +152,12 @@ void Tfrmsalon::Oyuncu_Guncelle(const QString &payload)
 void Tfrmsalon::Bilgilerim(const QString &payload)
 {
     const Fields f = Veri_Parcala(payload, wire::kAlanAyraci);
+    const int avatar = f.number(0);
     const int nRenk = f.number(1);
     const int mRenk = f.number(2);
     const int yetki = f.number(3);
     const int socketno = f.number(10);
-    // Field 0 selects the avatar in the settings window's avatar list.
+    w_.frmayarlar->cmbAvatarlar->setCurrentIndex(avatar - 1);   // no avatar: no selection
     TGlobalBilgiler &g = GlobalBilgiler;
     g.n_renk = nRenk;
     g.m_renk = mRenk;
@@ -166,7 +172,7 @@ void Tfrmsalon::Bilgilerim(const QString &payload)
     g.sistem_sure = f[12];
     g.kredi_orani = f[13];
     Yetki_Menulerini_Ayarla();
-    // The credit window shows kredizaman and its membership texts from here on.
+    w_.frmkredi->sistem_kredi_bilgileri_goster();
 }
 
 void Tfrmsalon::Oyuncu_Sayisi_Yaz()

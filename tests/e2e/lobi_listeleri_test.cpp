@@ -4,10 +4,16 @@
 #include "lobby/OyuncuListesi.h"
 #include "lobby/Tfrmsalon.h"
 #include "protocol/Wire.h"
+#include "settings/Tfrmayarlar.h"
+#include "settings/Tfrmkarsilamabotu.h"
+#include "settings/Tfrmkredi.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -126,6 +132,15 @@ TEST_F(Lobi, TwoRecordsGiveTwoRowsAndEntriesSortedByLevel)
     EXPECT_EQ(model->index(1, 0).data(OyuncuListesi::ResimRolu).toInt(), 0);
     EXPECT_EQ(model->index(0, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_EQ(salon->lbloyuncusayi->text(), QStringLiteral("2 Oyuncu -1 Yönetici"));
+}
+
+TEST_F(Lobi, TheWelcomeBotGreetsEveryMemberWhoEnters)
+{
+    h.w->frmkarsilamabotu->chkaktif->setChecked(true);
+    h.w->frmkarsilamabotu->edt_mesaj->setText(QStringLiteral("Hoş geldin [NICK]"));
+    isle(uyeler({{QStringLiteral("ali"), 12, 1}, {QStringLiteral("Veli"), 30, 5}}));
+    EXPECT_EQ(server.waitForLine(":140 Ho\xfe geldin ali"), QByteArray(":140 Ho\xfe geldin ali\t"));
+    EXPECT_EQ(server.waitForLine(":140 Ho\xfe geldin Veli"), QByteArray(":140 Ho\xfe geldin Veli\t"));
 }
 
 TEST_F(Lobi, StarImagesByLevel)
@@ -258,6 +273,8 @@ TEST_F(Lobi, OwnRecordAndManagerMenusByLevel)
     EXPECT_EQ(g.socketno, 321);
     EXPECT_EQ(g.sistem_sure, QStringLiteral("640"));
     EXPECT_EQ(g.kredi_orani, QStringLiteral("60"));
+    EXPECT_EQ(h.w->frmayarlar->cmbAvatarlar->currentIndex(), 4);   // avatar 5
+    EXPECT_EQ(h.w->frmkredi->lblkredi->text(), QStringLiteral("120"));
 
     const auto gorunur = [&](const char *ad) {
         QAction *a = salon->PopupSagtus->findChild<QAction *>(QLatin1String(ad));

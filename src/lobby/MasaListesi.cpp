@@ -41,15 +41,8 @@ int Koltuk_Resmi(const OyuncuKayitlari &kayitlar, int id)
 QTreeWidget *Gorunum(QWidget *parent)
 {
     auto *liste = new QTreeWidget(parent);
-    liste->setObjectName(QStringLiteral("lstviewmasalar"));
-    liste->setRootIsDecorated(false);
-    liste->setUniformRowHeights(true);
-    liste->setAllColumnsShowFocus(true);
-    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Salon_Listesi_Hazirla(liste, QStringLiteral("lstviewmasalar"));
     liste->setSortingEnabled(false);
-    liste->setIconSize(QSize(16, 16));
-    liste->setItemDelegate(new SalonSatirCizici(-1, liste));
     liste->setHeaderLabels({QStringLiteral("Masa Adı"), QStringLiteral("Ayarlar"), QStringLiteral("Oyuncu 1"),
                             QStringLiteral("Oyuncu 2"), QStringLiteral("Oyuncu 3"), QStringLiteral("Oyuncu 4"),
                             QStringLiteral("Masa No"), QStringLiteral("İzleyici")});

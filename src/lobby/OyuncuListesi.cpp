@@ -308,10 +308,9 @@ QSize SalonSatirCizici::sizeHint(const QStyleOptionViewItem &option, const QMode
     return boyut;
 }
 
-QTreeView *Oyuncu_Listesi_Gorunumu(OyuncuListesi *model, QWidget *parent)
+void Salon_Listesi_Hazirla(QTreeView *liste, const QString &ad, int durumRolu)
 {
-    auto *liste = new QTreeView(parent);
-    liste->setObjectName(QStringLiteral("lstviewoyuncular"));
+    liste->setObjectName(ad);
     liste->setRootIsDecorated(false);
     liste->setUniformRowHeights(true);
     liste->setAllColumnsShowFocus(true);
@@ -319,7 +318,13 @@ QTreeView *Oyuncu_Listesi_Gorunumu(OyuncuListesi *model, QWidget *parent)
     liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     liste->setSelectionMode(QAbstractItemView::SingleSelection);
     liste->setIconSize(QSize(16, 16));
-    liste->setItemDelegate(new SalonSatirCizici(OyuncuListesi::YildizRolu, liste));
+    liste->setItemDelegate(new SalonSatirCizici(durumRolu, liste));
+}
+
+QTreeView *Oyuncu_Listesi_Gorunumu(OyuncuListesi *model, QWidget *parent)
+{
+    auto *liste = new QTreeView(parent);
+    Salon_Listesi_Hazirla(liste, QStringLiteral("lstviewoyuncular"), OyuncuListesi::YildizRolu);
     liste->setModel(model);
     QHeaderView *baslik = liste->header();
     baslik->setSectionsClickable(true);

@@ -111,5 +111,8 @@ private:
     int durumRolu_;
 };
 
+// A report list of the room window: read-only, whole rows selected one at a time, rows of a fixed
+// height drawn by SalonSatirCizici (with the state image of durumRolu, when not -1).
+void Salon_Listesi_Hazirla(QTreeView *liste, const QString &ad, int durumRolu = -1);
 // Makes lstviewoyuncular: the columns, widths and hidden columns of the member list.
 QTreeView *Oyuncu_Listesi_Gorunumu(OyuncuListesi *model, QWidget *parent);

@@ -36,3 +36,13 @@ ClientLine ClientLine::cut(const QString &line)
 {
     return {line.left(4), line.size() > 5 ? line.mid(5) : QString()};
 }
+
+bool flagField(const Fields &fields, qsizetype i)
+{
+    const QString &v = fields.at(i);
+    if (v == QLatin1String("1"))
+        return true;
+    if (v == QLatin1String("0"))
+        return false;
+    throw ProtocolError("not a flag");
+}

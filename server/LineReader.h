@@ -3,6 +3,8 @@
 // its connection is to be closed: nothing it sends can make the buffer grow without bound.
 #pragma once
 
+#include "protocol/Wire.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -28,3 +30,6 @@ struct ClientLine {
     QString payload;
     static ClientLine cut(const QString &line);
 };
+
+// A flag field of a client line: exactly "1" or "0"; anything else throws ProtocolError.
+bool flagField(const Fields &fields, qsizetype i);

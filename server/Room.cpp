@@ -178,6 +178,13 @@ void Room::notice(Session &s, const QString &text)
            + QStringLiteral("16711680") + F + QStringLiteral("Sistem: ") + text);
 }
 
+void Room::announce(const QString &text, const Session *except)
+{
+    broadcast(QStringLiteral(":141 ") + F + QStringLiteral("0") + F + F + QStringLiteral("0") + F
+                  + QStringLiteral("16711680") + F + text,
+              except);
+}
+
 // --- Login ----------------------------------------------------------------------------------------
 
 void Room::greeting(Session &s, const QString &)
@@ -276,11 +283,7 @@ void Room::admit(Session &s, const Member &member)
     s.send(QStringLiteral(":012 "));
     sendLobby(s);
     broadcast(QStringLiteral(":100 ") + memberRecord(s), &s);
-    const QString entered = s.member.nick + QStringLiteral(" salona giriş yaptı.");
-    for (const auto &[id, other] : members_)
-        if (other != &s)
-            other->send(QStringLiteral(":141 ") + F + QStringLiteral("0") + F + F + QStringLiteral("0") + F
-                        + QStringLiteral("16711680") + F + entered);
+    announce(s.member.nick + QStringLiteral(" salona giriş yaptı."), &s);
     emit service_.presenceChanged(s.member.id, s.member.nick, info_.number);
 
     const QList<OfflineMessage> waiting = storage.takeOfflineMessages(s.member.id);
@@ -349,9 +352,7 @@ void Room::leave(Session &s, const QString &why)
     service_.leaveOnline(s);
     qInfo("room %d: %s (member %d) left: %s", info_.number, qPrintable(s.member.nick), s.id, qPrintable(why));
     broadcast(QStringLiteral(":102 ") + memberRecord(s));
-    const QString left = s.member.nick + QStringLiteral(" salondan ayrıldı.");
-    broadcast(QStringLiteral(":141 ") + F + QStringLiteral("0") + F + F + QStringLiteral("0") + F
-              + QStringLiteral("16711680") + F + left);
+    announce(s.member.nick + QStringLiteral(" salondan ayrıldı."));
     if (!service_.online(s.member.nick))
         emit service_.presenceChanged(s.member.id, s.member.nick, 0);
     if (s.state == Session::State::InRoom)

@@ -62,6 +62,8 @@ public:
     void broadcast(const QString &line, const Session *except = nullptr);
     // A notice with the system's icon, to one member.
     static void notice(Session &session, const QString &text);
+    // A room notice (":141") to every member of the room (except one, when given).
+    void announce(const QString &text, const Session *except = nullptr);
     // Removes a member from the room: tables, lists, notices. Safe to call twice.
     void leave(Session &session, const QString &why);
 

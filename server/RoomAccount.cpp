@@ -9,16 +9,6 @@ namespace {
 const QChar F = wire::kAlanAyraci;
 const QChar R = wire::kKayitAyraci;
 
-bool flagField(const Fields &f, qsizetype i)
-{
-    const QString &v = f.at(i);
-    if (v == QLatin1String("1"))
-        return true;
-    if (v == QLatin1String("0"))
-        return false;
-    throw ProtocolError("not a flag");
-}
-
 int colourField(const Fields &f, qsizetype i)
 {
     const int c = f.number(i);

@@ -61,10 +61,6 @@ void Room::roomCommand(Session &s, const QString &payload)
         noRight(s);
         return false;
     };
-    auto announce = [&](const QString &text) {
-        broadcast(QStringLiteral(":141 ") + F + QStringLiteral("0") + F + F + QStringLiteral("0") + F
-                  + QStringLiteral("16711680") + F + text);
-    };
     auto colours = [&] {
         broadcast(QStringLiteral(":900 17") + F + QString::number(settings_.pattern) + F
                   + QString::number(settings_.backgroundColour) + F + QString::number(settings_.textColour));
@@ -227,9 +223,7 @@ void Room::kick(Session &manager, const QStringList &fields)
             + (reason.isEmpty() ? QString() : QStringLiteral(" Sebep: ") + reason) + R + QStringLiteral("2"));
     leave(*t, QStringLiteral("atıldı"));
     t->close();
-    broadcast(QStringLiteral(":141 ") + F + QStringLiteral("0") + F + F + QStringLiteral("0") + F
-              + QStringLiteral("16711680") + F
-              + QStringLiteral("%1, %2 tarafından salondan atıldı.").arg(t->member.nick, manager.member.nick));
+    announce(QStringLiteral("%1, %2 tarafından salondan atıldı.").arg(t->member.nick, manager.member.nick));
 }
 
 void Room::ban(Session &manager, const QStringList &fields, bool byNick)
@@ -279,9 +273,7 @@ void Room::ban(Session &manager, const QStringList &fields, bool byNick)
                 + (b.reason.isEmpty() ? QString() : QStringLiteral(" Sebep: ") + b.reason) + R + QStringLiteral("2"));
         leave(*t, QStringLiteral("banlandı"));
         t->close();
-        broadcast(QStringLiteral(":141 ") + F + QStringLiteral("0") + F + F + QStringLiteral("0") + F
-                  + QStringLiteral("16711680") + F
-                  + QStringLiteral("%1, %2 tarafından banlandı.").arg(b.nick, manager.member.nick));
+        announce(QStringLiteral("%1, %2 tarafından banlandı.").arg(b.nick, manager.member.nick));
     }
 }
 

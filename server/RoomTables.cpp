@@ -11,16 +11,6 @@ namespace {
 
 const QChar F = wire::kAlanAyraci;
 
-bool flagField(const Fields &f, qsizetype i)
-{
-    const QString &v = f.at(i);
-    if (v == QLatin1String("1"))
-        return true;
-    if (v == QLatin1String("0"))
-        return false;
-    throw ProtocolError("not a flag");
-}
-
 QString family(const Table &t)
 {
     return t.cardGame() ? QStringLiteral("card") : QStringLiteral("tas");

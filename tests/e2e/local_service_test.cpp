@@ -2,6 +2,7 @@
 // new nick, and what the room then shows.
 #include "ClientHarness.h"
 #include "lobby/Tfrmsalon.h"
+#include "LineClient.h"
 #include "login/Tfrmgiris.h"
 #include "protocol/ClientSocket.h"
 #include "LocalService.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +40,17 @@ protected:
         giris->CheckBox2->setChecked(true);
         giris->Button1Click();
         return QTest::qWaitFor([&] { return client.w->frmsalon->isVisible(); }, 10000);
+    }
+
+    // The nicks in the room window's member list.
+    static QStringList memberList(ClientHarness &client)
+    {
+        QStringList nicks;
+        const QAbstractItemModel *rows = client.w->frmsalon->lstviewoyuncular->model();
+        for (int i = 0; rows && i < rows->rowCount(); ++i)
+            nicks << rows->index(i, 0).data().toString();
+        nicks.sort();
+        return nicks;
     }
 
     LocalService local{2, 2};
@@ -71,6 +85,46 @@ TEST_F(YerelSunucu, ClosingTheRoomWindowEndsTheSession)
     h.w->frmsalon->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return h.programEnds == 1; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return local.room(0).present() == 2; }, 5000));
+}
+
+TEST_F(YerelSunucu, TheMemberListHoldsSelfAndTheBots)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local.room(0).present() == 2; }, 5000));
+    ASSERT_TRUE(logIn(h, QStringLiteral("Yeniüye"), QStringLiteral("parola1")));
+    const QStringList expected = {QStringLiteral("Deniz"), QStringLiteral("Elif"), QStringLiteral("Yeniüye")};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memberList(h) == expected; }, 5000)) << memberList(h).join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(YerelSunucu, TwoClientsSeeEachOtherComeAndGo)
+{
+    ASSERT_TRUE(logIn(h, QStringLiteral("birinci"), QStringLiteral("parola1")));
+    ClientHarness second;
+    ASSERT_TRUE(logIn(second, QStringLiteral("ikinci"), QStringLiteral("parola1")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memberList(h).contains(QStringLiteral("ikinci")); }, 5000));
+    EXPECT_TRUE(memberList(second).contains(QStringLiteral("birinci")));
+    second.w->frmsalon->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.programEnds == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !memberList(h).contains(QStringLiteral("ikinci")); }, 5000));
+}
+
+TEST_F(YerelSunucu, AManagerKicksAMemberAndTheClientSeesTheClose)
+{
+    Member op;
+    op.nick = QStringLiteral("yonetici");
+    op.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
+    op.level = 2;
+    ASSERT_NE(local.service->storage().addMember(op), 0);
+    LineClient manager;
+    ASSERT_TRUE(manager.connectTo(local.roomPort()));
+    ASSERT_TRUE(manager.login(QStringLiteral("yonetici"), QStringLiteral("parola1")).startsWith(QLatin1String(":012")));
+    ASSERT_TRUE(logIn(h, QStringLiteral("atilan"), QStringLiteral("parola1")));
+    const Session *member = local.service->online(QStringLiteral("atilan"));
+    ASSERT_TRUE(member);
+    manager.send(QStringLiteral(":900 1") + wire::kAlanAyraci + QString::number(member->id) + wire::kKayitAyraci
+                 + QStringLiteral("deneme"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !h.w->frmsalon->ClientSocket1->Active(); }, 5000));
+    EXPECT_TRUE(h.w->frmsalon->tmrreconnect->isActive()) << "the client will try again in a minute";
+    EXPECT_FALSE(local.service->online(QStringLiteral("atilan")));
 }
 
 } // namespace

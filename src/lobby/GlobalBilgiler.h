@@ -10,7 +10,8 @@ struct TGlobalBilgiler {
     QString cafegold = QStringLiteral("0");
     QString sistem_sure;
     QString kredizaman;
-    int zemin_renk = 0;
+    // Until the room sends its own colours the lobby is light blue with black text, never black on black.
+    int zemin_renk = 15780518;
     int buton_renk = 0;
     int zemin_desen = 1;
     int salon_no = 0;

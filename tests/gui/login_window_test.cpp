@@ -310,3 +310,16 @@ TEST_F(LoginWindow, RoomListRefreshSpeaksHttp10AndSkipsTheVersionLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RoomWindowColours, BeforeTheRoomSendsItsColoursTheLobbyIsReadable)
+{
+    ClientHarness h;
+    const QPalette p = h.w->frmsalon->palette();
+    const QColor zemin = p.color(QPalette::Window);
+    const QColor yazi = h.w->frmsalon->findChild<QWidget *>(QStringLiteral("lbloyuncusayi"))->palette().color(QPalette::WindowText);
+    EXPECT_GT(qAbs(zemin.lightness() - yazi.lightness()), 120);
+}
+
+} // namespace

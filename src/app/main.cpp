@@ -7,6 +7,7 @@
 #include "platform/PasswordStore.h"
 #include "platform/Paths.h"
 #include "platform/RadyoCalar.h"
+#include "platform/QtSounds.h"
 #include "platform/Services.h"
 #include "platform/Simgeler.h"
 #include "platform/SystemBrowser.h"
@@ -28,11 +29,13 @@ int main(int argc, char *argv[])
     services.config = Config::load(services.settingsFile);
     QtDialogs dialogs;
     DesktopBrowser browser;
+    QtSounds sounds;
     WebClient web;
     web.setDefaultTimeoutMs(services.config.webTimeoutMs);
     PasswordStore passwords(Paths::data() + QStringLiteral("/anahtar"), qEnvironmentVariableIsEmpty("GEDIKHAN_NO_KEYRING"));
     services.dialogs = &dialogs;
     services.browser = &browser;
+    services.sounds = &sounds;
     services.web = &web;
     services.passwords = &passwords;
     QtYayinOynatici yayin;

@@ -179,9 +179,8 @@ int Tfrmsalon::MyMessageDlg(const QString &Msg, int DlgType, const QList<int> &B
 
 void Tfrmsalon::Salon_Zemin_Deseni_Ciz()
 {
-    // TODO(services): the chat view's background picture lands with the chat.
-    (void)services_.config.webUrl(
-        QStringLiteral("backpic/back") + QString::number(GlobalBilgiler.zemin_desen) + QStringLiteral(".jpg"));
+    chatbrowser->setBackground(services_.config.webUrl(
+        QStringLiteral("backpic/back") + QString::number(GlobalBilgiler.zemin_desen) + QStringLiteral(".jpg")));
 }
 
 void Tfrmsalon::Desen_Sec(int desen)

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HtmlView.h"
 #include "platform/Services.h"
+#include "settings/Tfrmayarlar.h"
 #include "settings/Tfrmkarsilamabotu.h"
 #include "protocol/ClientSocket.h"
 #include "protocol/Wire.h"
@@ -92,14 +93,7 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
     lstviewtopon->setColumnWidth(0, 140);
     lstviewtopon->headerItem()->setTextAlignment(1, Qt::AlignRight);
 
-    chatbrowser = new HtmlView(this);
-    chatbrowser->setObjectName(QStringLiteral("chatbrowser"));
-    chatbrowser->setGeometry(5, 458, 725, 175);
-
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(255);
-    Edit1->setGeometry(5, 637, 690, 22);
+    Sohbet_Kontrolleri_Olustur();
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -142,6 +136,11 @@ void Tfrmsalon::Dispatch_Tablosu_Kur()
     d.add(QStringLiteral(":110"), [this](const QString &p) { Salon_Masa_Islemleri(p, QStringLiteral("ekle")); });
     d.add(QStringLiteral(":111"), [this](const QString &p) { Salon_Masa_Islemleri(p, QStringLiteral("duzelt")); });
     d.add(QStringLiteral(":112"), [this](const QString &p) { Salon_Masa_Islemleri(p, QStringLiteral("sil")); });
+    d.add(QStringLiteral(":140"), [this](const QString &p) { Mesajlar_Salon_Geneli(p, 1); });
+    d.add(QStringLiteral(":141"), [this](const QString &p) {
+        if (!w_.frmayarlar->chkbaglanangizle->isChecked())
+            Mesajlar_Salon_Geneli(p, 2);
+    });
     d.add(QStringLiteral(":900"), [this](const QString &p) { Sistem_Komut_Isle(p); });
     d.add(QStringLiteral(":912"), [this](const QString &p) { Yonetim_Uyarisi_Al(p); });
     d.add(QStringLiteral(":913"), [this](const QString &p) { Yoneticilik_Teklifi_Al(p); });

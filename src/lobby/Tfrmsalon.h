@@ -10,6 +10,7 @@
 #include "protocol/LineBuffer.h"
 
 #include <QHash>
+#include <QDate>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -26,6 +27,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSlider;
+class QToolButton;
 class QTimer;
 class QTreeView;
 class QTreeWidget;
@@ -52,6 +54,32 @@ public:
     const Dispatcher &Dispatch_Tablosu() const { return dispatcher_; }
 
     void Sohbet_Karsilama_Yaz();
+
+    // Room chat (TfrmsalonSohbet.cpp).
+    // :140 (islem 1) and :141 (islem 2): a line of the room, written in the sender's colours.
+    void Mesajlar_Salon_Geneli(const QString &str, int islem);
+    // Enter in Edit1: sends the cleaned line, at most one a second; its release empties an unsent line.
+    void Edit1KeyPress();
+    void Edit1KeyUp();
+    void btnmsjtemizleClick();
+    void btnbuyutClick();
+    void btnkaydetClick();
+    void TumunuKopyalaClick();
+    void SeciliKismiKopyalaClick();
+    // The mouse released over the chat: the left button appends the selection to Edit1, the right
+    // one opens PopupMenuRV at globalPos.
+    void chatbrowserMouseUp(Qt::MouseButton button, const QPoint &globalPos);
+    // How many leading characters of msj fit a line of 480 to 520 pixels in Tahoma.
+    int Sistem_Text_GetWidth(const QString &msj) const;
+    // Saves HTML into the desktop folder as yer + "-" + date + ".html" and says so.
+    void Genel_Konusma_Kayit(const QString &str, const QString &yer, const QDate &tarih = QDate::currentDate());
+    static QString Genel_MasaUstu_Path();
+    // The folder of the chat pictures: "~gm92kd" in the temporary folder.
+    QString Sohbet_Ikon_Klasoru() const;
+
+    // Sounds and the nudge (TfrmsalonSes.cpp).
+    void Oyun_Sesleri(const QString &ses);
+    void Genel_NudgeWindow(QWidget *theWinControl, int noN, bool wSound);
 
     // Events of the room socket.
     void ClientSocket1Connecting();
@@ -118,6 +146,11 @@ public:
 
     HtmlView *chatbrowser;
     QLineEdit *Edit1;
+    QToolButton *btnmsjtemizle;
+    QToolButton *btnbuyut;
+    QToolButton *btnkaydet;
+    QPushButton *BitBtn1;
+    QMenu *PopupMenuRV;
     QTreeWidget *lstviewtopon;
     QComboBox *ComboBox1;
     QPushButton *btnSalonlar;
@@ -196,6 +229,8 @@ private:
     void Bilgilerim(const QString &payload);
     void Oyuncu_Listesi_Kur();
     void Masa_Listesi_Kur();
+    void Sohbet_Kontrolleri_Olustur();
+    void Sohbet_Ikonlarini_Yaz();
     void Sohbete_Yaz(const QString &html);
 
     Pencereler &w_;

@@ -147,7 +147,7 @@ QString toRichText(const QString &html, const RowEnd &end, int basePx)
         for (int i = 2; i <= 5 && value.isEmpty(); ++i)
             value = m.captured(i);
         if (!hex6.match(value).hasMatch())
-            return m.captured(1);
+            return QString();
         return m.captured(1) + QStringLiteral("color=\"#") + value + QLatin1Char('"');
     });
     replaceAll(text, percent, [basePx](const QRegularExpressionMatch &m) -> QString {

@@ -15,6 +15,7 @@
 // lines 100 to 199 of a fresh view with the next 100 lines of the view that holds the whole history.
 // Times are given twice: by the wall clock, and as the CPU time of the process (all its threads),
 // which a machine shared with other work disturbs much less.
+#include "platform/Fonts.h"
 #include "platform/HtmlView.h"
 #include "rules/SohbetMetni.h"
 
@@ -123,6 +124,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Fonts::Yerlestir();
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
     const int browserLines = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
     // The browser complains about every colour written as color=#"RRGGBB"; that is what we measure.

@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,21 +35,6 @@ const QString kMaviNotAc2 = QStringLiteral("<strong><font color=blue style=\"fon
 const QString kNotKapa = QStringLiteral("</font></strong><br>");
 
 enum class Devam { Evet, Dur };
-
-// TODO(services): the chat's own helpers take over once the chat lands.
-int Sistem_Text_GetWidth(const QString &msj)
-{
-    const QFontMetrics fm(QFont(QStringLiteral("Tahoma")));
-    for (qsizetype i = 0; i <= msj.size(); ++i) {
-        const int w = fm.horizontalAdvance(msj.left(i));
-        if (w > 480 && i < msj.size() && msj[i] == QLatin1Char(' ') && w <= 520)
-            return int(i);
-        if (w > 520)
-            return int(i);
-    }
-    return int(msj.size());
-}
-void Genel_Konusma_Kayit(const QString &, const QString &) {}
 
 } // namespace
 
@@ -123,8 +107,7 @@ void Tfrmsalon::Sistem_Komut_Isle(const QString &payload)
                  return Sistem_Text_GetWidth(s);
              });
              chatbrowser->append(kMaviNotAc
-                                 + sohbet::resimKodlariniDegistir(salon::duyuruBlogu(parcalar),
-                                                                  GlobalBilgiler.temp_path + QStringLiteral("~gm92kd"))
+                                 + sohbet::resimKodlariniDegistir(salon::duyuruBlogu(parcalar), Sohbet_Ikon_Klasoru())
                                  + kNotKapa);
              return Devam::Evet;
          }},

@@ -61,6 +61,7 @@ public:
     // Enter in Edit1: sends the cleaned line, at most one a second; its release empties an unsent line.
     void Edit1KeyPress();
     void Edit1KeyUp();
+    void BitBtn1Click();   // the icon picker, writing into Edit1
     void btnmsjtemizleClick();
     void btnbuyutClick();
     void btnkaydetClick();

@@ -38,9 +38,11 @@ void Tfrmsalon::Genel_NudgeWindow(QWidget *theWinControl, int noN, bool wSound)
     if (wSound)
         Oyun_Sesleri(QStringLiteral("titresim"));
     for (int tur = 0; tur < qAbs(noN); ++tur) {
-        theWinControl->move(yer);
+        QPoint simdi = yer;
+        theWinControl->move(simdi);
         for (const QPoint &adim : adimlar) {
-            theWinControl->move(theWinControl->pos() + adim);
+            simdi += adim;
+            theWinControl->move(simdi);
             theWinControl->repaint();
             QThread::msleep(kTitremeBekleme);
         }

@@ -12,6 +12,7 @@
 #include "protocol/Wire.h"
 #include "rules/Palet.h"
 #include "rules/SohbetMetni.h"
+#include "settings/Tfrmiconlist.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,6 +87,7 @@ void Tfrmsalon::Sohbet_Kontrolleri_Olustur()
     BitBtn1->setAccessibleName(QStringLiteral("Resim seç"));
     BitBtn1->setIcon(Simgeler::simge(Artwork::dugmeResmi(Artwork::Dugme::ResimSec)));
     BitBtn1->setGeometry(700, 637, 30, 22);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tfrmsalon::BitBtn1Click);
 
     btnmsjtemizle = kucukDugme(this, "btnmsjtemizle", QStringLiteral("x"), QStringLiteral("Mesajları Sil"));
     btnbuyut = kucukDugme(this, "btnbuyut", kKucukBaslik, QStringLiteral("Sohbeti büyüt/küçült"));
@@ -162,6 +164,12 @@ void Tfrmsalon::Edit1KeyUp()
 {
     if (g_konusmaaktif)
         Edit1->clear();
+}
+
+void Tfrmsalon::BitBtn1Click()
+{
+    if (w_.frmiconlist)
+        w_.frmiconlist->Goster(Edit1);
 }
 
 void Tfrmsalon::btnmsjtemizleClick()

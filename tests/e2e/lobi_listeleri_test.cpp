@@ -221,7 +221,7 @@ TEST_F(Lobi, IdsOutsideTheRegistryAreSkippedAndABadRecordEndsTheBatch)
     server.sendLine(QStringLiteral(":100 ") + kayit({QStringLiteral("iyi"), 40, 3}) + K + bozuk + K
                     + kayit({QStringLiteral("gelmez"), 42, 1}) + QStringLiteral("\n:013"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return model->rowCount() == 3; }, 5000));
-    isle(QStringLiteral(":140 -"));
+    isle(QStringLiteral(":999 -"));   // a code without a handler
     EXPECT_EQ(sutun(OyuncuListesi::kNick),
               (QStringList{QStringLiteral("iyi"), QStringLiteral("sifir"), QStringLiteral("son")}));
     EXPECT_EQ(salon->Genel_Oyuncu_Sabitleri(41, QStringLiteral("nick")), QString());

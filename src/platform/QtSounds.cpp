@@ -1,11 +1,10 @@
 #include "platform/QtSounds.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
 
-QtSounds::QtSounds(QObject *parent) : QObject(parent)
+QtSounds::QtSounds(QObject *parent) : QObject(parent), names_(names())
 {
 }
 
@@ -21,7 +20,7 @@ QStringList QtSounds::names()
 
 bool QtSounds::has(const QString &name) const
 {
-    return QFile::exists(QStringLiteral(":/sesler/") + name.toLower() + QStringLiteral(".wav"));
+    return names_.contains(name.toLower());
 }
 
 void QtSounds::play(const QString &name)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QStringList>
 
 class QSoundEffect;
 
@@ -22,5 +23,6 @@ public:
     void play(const QString &name) override;
 
 private:
+    const QStringList names_;
     QHash<QString, QSoundEffect *> effects_;
 };

@@ -1,5 +1,6 @@
 // The chat view on its own: rows, rendering of the chat blocks, pictures, selection, accessibility.
 #include "FakeWeb.h"
+#include "Pikseller.h"
 #include "platform/HtmlView.h"
 #include "platform/WebClient.h"
 #include "rules/SohbetMetni.h"
@@ -27,21 +28,6 @@ QByteArray png(QColor colour, QSize size = QSize(22, 22))
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
-}
-
-// Pixels within a small distance of the colour.
-int pixels(const QImage &image, QColor colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
-                && qAbs(c.blue() - colour.blue()) < 40)
-                ++count;
-        }
-    }
-    return count;
 }
 
 class ChatView : public ::testing::Test {
@@ -101,10 +87,10 @@ TEST_F(ChatView, TheNickShowsItsColourInTheQuotedForm)
     view.append(sohbet::gonderenBlogu(QString(), QString(), QStringLiteral("MMMM: ")));
     view.append(sohbet::metinBlogu(QString(), QStringLiteral("WWWW")));
     const QImage image = grab();
-    EXPECT_GT(pixels(image, QColor(0, 0, 255)), 40);
-    EXPECT_GT(pixels(image, QColor(0, 160, 0)), 40);
+    EXPECT_GT(pikseller(image, QColor(0, 0, 255)), 40);
+    EXPECT_GT(pikseller(image, QColor(0, 160, 0)), 40);
     // An empty colour leaves the default black.
-    EXPECT_GT(pixels(image, Qt::black), 40);
+    EXPECT_GT(pikseller(image, Qt::black), 40);
 }
 
 TEST_F(ChatView, PicturesFromFilesAndFromTheWebRemoteOnesFetchedOnceNeverWaitedFor)
@@ -138,11 +124,11 @@ TEST_F(ChatView, PicturesFromFilesAndFromTheWebRemoteOnesFetchedOnceNeverWaitedF
     }
     // The icon is still on its way (its answer is held back), yet every line is there and drawn.
     const QImage now = view.grab().toImage();
-    EXPECT_EQ(pixels(now, QColor(0, 200, 0)), 0);
-    EXPECT_GT(pixels(now, QColor(255, 0, 255)), 3 * 300);
+    EXPECT_EQ(pikseller(now, QColor(0, 200, 0)), 0);
+    EXPECT_GT(pikseller(now, QColor(255, 0, 255)), 3 * 300);
     EXPECT_EQ(view.rowCount(), 3);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pixels(grab(), QColor(0, 200, 0)) >= 3 * 400; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pikseller(grab(), QColor(0, 200, 0)) >= 3 * 400; }, 5000));
     EXPECT_EQ(web.requestsFor("/yicon/3.gif").size(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return web.requestsFor("/yicon/4.gif").size() == 1; }, 2000));
     QTest::qWait(50);
@@ -159,11 +145,11 @@ TEST_F(ChatView, TheBackgroundIsTiledBehindTheTextAndStaysWhenCleared)
     view.append(sohbet::sistemBildirimi(QStringLiteral("Hoş geldiniz")));
     view.setBackground(QUrl(web.base().toString() + QStringLiteral("backpic/back3.jpg")));
     const int area = viewport()->width() * viewport()->height();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pixels(grab(), QColor(250, 230, 120)) > area / 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pikseller(grab(), QColor(250, 230, 120)) > area / 2; }, 5000));
     view.clear();
-    EXPECT_GT(pixels(grab(), QColor(250, 230, 120)), area * 9 / 10);
+    EXPECT_GT(pikseller(grab(), QColor(250, 230, 120)), area * 9 / 10);
     view.setBackground(QUrl());
-    EXPECT_EQ(pixels(grab(), QColor(250, 230, 120)), 0);
+    EXPECT_EQ(pikseller(grab(), QColor(250, 230, 120)), 0);
 }
 
 TEST_F(ChatView, MouseSelectsAcrossLinesAndTellsItsReleases)

@@ -2,6 +2,8 @@
 // the chat tools, saving; and the sounds and the nudge of the room window.
 #include "SalonTestu.h"
 
+#include "Pikseller.h"
+
 #include "platform/ClickLabel.h"
 #include "platform/HtmlView.h"
 #include "platform/artwork/Artwork.h"
@@ -33,21 +35,6 @@ QString satir140(const QString &nick, const QString &nickRengi, const QString &i
                  const QString &metin, const QString &kod = QStringLiteral(":140"))
 {
     return kod + QLatin1Char(' ') + nick + F + nickRengi + F + F + ikon + F + renk + F + metin;
-}
-
-// Pixels near a colour.
-int pikseller(const QImage &resim, QColor renk)
-{
-    int n = 0;
-    for (int y = 0; y < resim.height(); ++y)
-        for (int x = 0; x < resim.width(); ++x) {
-            const QColor c = resim.pixelColor(x, y);
-            n += qAbs(c.red() - renk.red()) < 40 && qAbs(c.green() - renk.green()) < 40
-                         && qAbs(c.blue() - renk.blue()) < 40
-                     ? 1
-                     : 0;
-        }
-    return n;
 }
 
 class SalonSohbet : public SalonTestu {

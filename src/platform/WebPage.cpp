@@ -28,7 +28,9 @@ void WebPage::Show(int generation, bool ok, const QByteArray &body)
 {
     if (generation != generation_)
         return;   // a later page was asked for meanwhile
-    if (ok)
-        setHtml(QString::fromUtf8(body));
+    if (ok) {
+        html_ = QString::fromUtf8(body);
+        setHtml(html_);
+    }
     emit DocumentComplete(ok);
 }

@@ -15,6 +15,8 @@ public:
     // Posts a form body to the address and shows the answer page.
     void NavigatePost(const QUrl &url, const QByteArray &body, const QByteArray &contentType);
     QUrl LocationURL() const { return location_; }
+    // The page's HTML as it arrived (empty until a page has loaded).
+    QString DocumentHtml() const { return html_; }
 
 signals:
     void DocumentComplete(bool ok);
@@ -24,5 +26,6 @@ private:
 
     WebClient *web_;
     QUrl location_;
+    QString html_;
     int generation_ = 0;
 };

@@ -14,7 +14,7 @@
 namespace {
 QByteArray kodlu(const QString &value)
 {
-    return QUrl::toPercentEncoding(QString::fromLatin1(wire::encode(value)), QByteArray(), QByteArray());
+    return wire::encode(value).toPercentEncoding();
 }
 } // namespace
 
@@ -82,5 +82,7 @@ void Tfrmbrowser::Ip_Sorgula(const QString &str)
 
 void Tfrmbrowser::btnKayitClick()
 {
-    // TODO(services): save through Genel_Konusma_Kayit once the chat saving lands.
+    w_.frmsalon->Genel_Konusma_Kayit(WebBrowser1->DocumentHtml(),
+                                     QStringLiteral("Salon") + QString::number(w_.frmsalon->GlobalBilgiler.salon_no)
+                                         + QStringLiteral(" - Masa") + f_masano);
 }

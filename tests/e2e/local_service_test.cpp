@@ -4,6 +4,8 @@
 #include "lobby/Tfrmsalon.h"
 #include "LineClient.h"
 #include "login/Tfrmgiris.h"
+#include "platform/HtmlView.h"
+#include "settings/Tfrmayarlar.h"
 #include "protocol/ClientSocket.h"
 #include "LocalService.h"
 
@@ -125,6 +127,34 @@ TEST_F(YerelSunucu, AManagerKicksAMemberAndTheClientSeesTheClose)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !h.w->frmsalon->ClientSocket1->Active(); }, 5000));
     EXPECT_TRUE(h.w->frmsalon->tmrreconnect->isActive()) << "the client will try again in a minute";
     EXPECT_FALSE(local.service->online(QStringLiteral("atilan")));
+}
+
+TEST_F(YerelSunucu, AChatLineComesBackToTheSenderAndReachesTheOtherClient)
+{
+    ASSERT_TRUE(logIn(h, QStringLiteral("yazan"), QStringLiteral("parola1")));
+    ClientHarness second;
+    ASSERT_TRUE(logIn(second, QStringLiteral("okuyan"), QStringLiteral("parola1")));
+    Tfrmsalon *salon = h.w->frmsalon;
+    salon->tmrlistplayerselectTimer();   // the one-line-a-second gate opens
+    salon->Edit1->setText(QStringLiteral("merhaba çaylar :)"));
+    QTest::keyClick(salon->Edit1, Qt::Key_Return);
+    const QString shown = QStringLiteral("merhaba çaylar");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return salon->chatbrowser->plainText().contains(shown); }, 5000));
+    EXPECT_TRUE(salon->chatbrowser->bodyHtml().contains(QStringLiteral("2.ico")));   // the smiley came back as its picture
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return second.w->frmsalon->chatbrowser->plainText().contains(QStringLiteral("yazan: ") + shown); }, 5000));
+}
+
+TEST_F(YerelSunucu, ChangedSettingsComeBackAsTheMembersRecord)
+{
+    ASSERT_TRUE(logIn(h, QStringLiteral("ayarci"), QStringLiteral("parola1")));
+    Tfrmayarlar *ayarlar = h.w->frmayarlar;
+    Tfrmayarlar::Renk_Ver(ayarlar->Label2, 255);        // nick colour: red
+    Tfrmayarlar::Renk_Ver(ayarlar->Label1, 16711680);   // message colour: blue
+    ayarlar->Sistem_Genel_Ayarlari_Gonder();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return h.w->frmsalon->GlobalBilgiler.n_renk == 255 && h.w->frmsalon->GlobalBilgiler.m_renk == 16711680; },
+        5000));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "admin/Tfrmonaylama.h"
 #include "platform/PanelCubugu.h"
+#include "platform/Paths.h"
 #include "settings/Tfrmayarlar.h"
 #include "settings/Tfrmiconlist.h"
 #include "settings/Tfrmkarsilamabotu.h"
@@ -10,6 +11,9 @@
 #include "settings/Tfrmnickdegistir.h"
 
 #include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QApplication>
 #include <QMenu>
 #include <QCheckBox>
@@ -259,4 +263,23 @@ TEST_F(SalonServis, RemovalNoticesShowTheRecordWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.dialogs.modals.size() == 2; }));
     EXPECT_TRUE(metin.startsWith(QStringLiteral("Sistem: Salon yonetici tarafından oyun devam ederken masadan atıldınız.")));
     EXPECT_EQ(salon->p_oyuncumasa_html, QStringLiteral("<b>masa</b>"));
+}
+
+TEST_F(SalonServis, RemovalFromATableSavesTheKeptTableChats)
+{
+    salon->GlobalBilgiler.salon_no = 3;
+    salon->p_oyuncumasa_html = QStringLiteral("<b>oyuncu sohbeti</b>");
+    salon->p_izleyicimasa_html = QStringLiteral("<b>izleyici sohbeti</b>");
+    h.dialogs.modalActions = {[&](QDialog *d) {
+        static_cast<Tfrmonaylama *>(d)->Button1->click();   // "Kayıt Al"
+        return d->result();
+    }};
+    server.sendLine(QStringLiteral(":900 601") + F + QStringLiteral("yonetici") + F + QStringLiteral("4"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return salon->p_izleyicimasa_html.isEmpty(); }));
+    EXPECT_TRUE(salon->p_oyuncumasa_html.isEmpty());
+    QFile kayit(QDir(Paths::desktop())
+                    .filePath(QStringLiteral("Salon3 - Masa4-") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+                              + QStringLiteral(".html")));
+    ASSERT_TRUE(kayit.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kayit.readAll().contains("sohbeti</b>"));
 }

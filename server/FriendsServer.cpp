@@ -1,5 +1,6 @@
 #include "FriendsServer.h"
 
+#include "Listening.h"
 #include "Room.h"
 #include "Service.h"
 #include "protocol/Wire.h"
@@ -58,6 +59,7 @@ bool FriendsServer::listen(const QHostAddress &address, quint16 port, QString *e
             *error = QStringLiteral("friends server: port %1: %2").arg(port).arg(server_.errorString());
         return false;
     }
+    listening::keepAccepting(server_);
     ticker_.start();
     return true;
 }
@@ -212,6 +214,14 @@ void FriendsServer::onLine(Client &c, const QString &line)
             }
             if (!friends)
                 return;
+            TokenBucket &bucket = cut.code == QLatin1String(":240")   ? c.messages
+                                  : cut.code == QLatin1String(":243") ? c.typing
+                                                                      : c.nudges;
+            if (!bucket.take(QDateTime::currentMSecsSinceEpoch())) {
+                if (&bucket != &c.typing && bucket.tellOnce())
+                    c.send(QStringLiteral(":300 Çok hızlı yazıyorsunuz, mesajınız gönderilmedi."));
+                return;
+            }
             if (cut.code == QLatin1String(":240")) {
                 const QString text = wire::userText(f.size() > 1 ? f[1] : QString()).left(512);
                 if (text.trimmed().isEmpty())

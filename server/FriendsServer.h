@@ -5,6 +5,7 @@
 
 #include "LineReader.h"
 #include "Storage.h"
+#include "TokenBucket.h"
 
 #include <QHash>
 #include <QObject>
@@ -44,6 +45,10 @@ private:
         int room = 0;
         qint64 connectedMs = 0;
         qint64 lastHeardMs = 0;
+        // Flood control of what this member sends to friends, as in the rooms.
+        TokenBucket messages{3, 1};
+        TokenBucket typing{4, 2};
+        TokenBucket nudges{2, 0.5};
         void send(const QString &line) const;
     };
 

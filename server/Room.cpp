@@ -1,5 +1,6 @@
 #include "Room.h"
 
+#include "Listening.h"
 #include "Service.h"
 #include "protocol/Handshake.h"
 #include "protocol/Wire.h"
@@ -74,6 +75,7 @@ bool Room::listen(const QHostAddress &address, quint16 port, QString *error)
             *error = QStringLiteral("room %1: port %2: %3").arg(info_.number).arg(port).arg(server_.errorString());
         return false;
     }
+    listening::keepAccepting(server_);
     lastPingMs_ = QDateTime::currentMSecsSinceEpoch();
     ticker_.start();
     return true;
@@ -275,7 +277,6 @@ void Room::admit(Session &s, const Member &member)
     s.state = Session::State::InRoom;
     s.enteredAt = now;
     s.creditFrom = now;
-    s.chatStampMs = QDateTime::currentMSecsSinceEpoch();
     members_[s.id] = &s;
     service_.enterOnline(s);
     qInfo("room %d: %s (member %d) entered from %s", info_.number, qPrintable(member.nick), s.id, qPrintable(s.address));

@@ -145,6 +145,8 @@ private:
     void warnManager(Session &manager, const QStringList &fields);
     void removeFromTable(Session &manager, const QStringList &fields);
     Session *target(Session &manager, const QString &memberNumber, int minimumLevel);
+    // Lifting or confirming a ban needs minimumLevel and at least the level of the manager who gave it.
+    bool mayUndo(Session &manager, const Ban &b, int minimumLevel);
 
     Service &service_;
     RoomInfo info_;

@@ -181,7 +181,7 @@ void Room::nickChange(Session &s, const QString &payload)
         creditNotice(s, QStringLiteral("Nick 3 ile 20 karakter arasında olmalı; harf, rakam ve _ - . kullanılabilir."), false);
         return;
     }
-    if (Storage::nickKey(nick) != Storage::nickKey(m.nick) && service_.storage().memberByNick(nick)) {
+    if (service_.storage().memberLike(nick, m.id)) {
         creditNotice(s, QStringLiteral("Bu nick kullanılıyor."), false);
         return;
     }

@@ -19,6 +19,18 @@ QString cleanText(const QString &text)
     return wire::userText(text).left(kMaxText);
 }
 
+// Takes a token from the sender's bucket; when there is none, tells the sender once.
+bool allowed(Session &s, TokenBucket &bucket, const QString &refusal)
+{
+    if (bucket.take(QDateTime::currentMSecsSinceEpoch()))
+        return true;
+    if (!refusal.isEmpty() && bucket.tellOnce())
+        Room::notice(s, refusal);
+    return false;
+}
+
+const QString kTooFastPrivate = QStringLiteral("Çok hızlı yazıyorsunuz, özel mesajınız gönderilmedi.");
+
 } // namespace
 
 QString Room::chatFields(const Session &s, const QString &text) const
@@ -33,16 +45,10 @@ void Room::chatLine(Session &s, const QString &payload)
     const QString text = cleanText(payload).trimmed();
     if (text.isEmpty())
         return;
-    // Flood control: one line a second, with room for the two lines the client's timer may let
-    // through close together.
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    s.chatTokens = std::min(2.0, s.chatTokens + double(nowMs - s.chatStampMs) / 1000.0);
-    s.chatStampMs = nowMs;
-    if (s.chatTokens < 1) {
+    if (!s.chatTokens.take(QDateTime::currentMSecsSinceEpoch())) {
         notice(s, QStringLiteral("Çok hızlı yazıyorsunuz, mesajınız gönderilmedi."));
         return;
     }
-    s.chatTokens -= 1;
     if (s.silenced) {
         notice(s, QStringLiteral("Susturulduğunuz için mesajınız gönderilmedi."));
         return;
@@ -64,7 +70,7 @@ void Room::privateMessage(Session &s, const QString &payload)
         s.send(QStringLiteral(":241 ") + QString::number(to) + F + QStringLiteral("offline"));
         return;
     }
-    if (text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty() || !allowed(s, s.privateTokens, kTooFastPrivate))
         return;
     target->send(QStringLiteral(":240 ") + s.member.nick + F + QString::number(s.member.level) + F
                  + QString::number(s.id) + F + text);
@@ -94,7 +100,7 @@ void Room::typing(Session &s, const QString &payload)
     const Fields f = Veri_Parcala(payload, F);
     Session *target = member(f.number(0));
     const QString flag = f.size() > 1 && f[1] == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
-    if (target && target != &s)
+    if (target && target != &s && allowed(s, s.typingTokens, QString()))
         target->send(QStringLiteral(":243 ") + QString::number(s.id) + F + flag);
 }
 
@@ -113,7 +119,8 @@ void Room::nudge(Session &s, const QString &payload)
 {
     const Fields f = Veri_Parcala(payload, F);
     Session *target = member(f.number(0));
-    if (target && target != &s)
+    if (target && target != &s
+        && allowed(s, s.nudgeTokens, QStringLiteral("Çok sık titreşim gönderiyorsunuz, biraz bekleyin.")))
         target->send(QStringLiteral(":246 ") + QString::number(s.id) + F + s.member.nick);
 }
 

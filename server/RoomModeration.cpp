@@ -46,6 +46,21 @@ Session *Room::target(Session &manager, const QString &memberNumber, int minimum
     return t;
 }
 
+bool Room::mayUndo(Session &manager, const Ban &b, int minimumLevel)
+{
+    // What a manager gave only a manager of at least that level may lift or confirm; a ban whose
+    // giver is no longer known counts as given at the highest level.
+    const std::optional<Member> giver = service_.storage().memberByNick(b.byNick);
+    const int needed = std::max(minimumLevel, giver ? giver->level : 9);
+    if (manager.member.level >= needed)
+        return true;
+    if (manager.member.level < minimumLevel)
+        noRight(manager);
+    else
+        notice(manager, QStringLiteral("Bu işlemi yalnızca %1 veya üstü seviyedeki bir yönetici yapabilir.").arg(needed));
+    return false;
+}
+
 void Room::roomCommand(Session &s, const QString &payload)
 {
     const qsizetype cut = payload.indexOf(F);
@@ -362,14 +377,14 @@ void Room::banListRequest(Session &s, const QString &payload)
         s.send(QStringLiteral(":105 "));
     } else if (what == QLatin1String("bankaldir")) {
         const int id = f.number(1);
-        if (storage.removeBan(id)) {
+        const std::optional<Ban> b = storage.banById(id);
+        if (b && mayUndo(s, *b, 2) && storage.removeBan(id)) {
             qInfo("room %d: %s lifted ban %d", info_.number, qPrintable(s.member.nick), id);
-            notice(s, QStringLiteral("%1 adlı üyenin banı kaldırıldı.").arg(f.at(2)));
+            notice(s, QStringLiteral("%1 adlı üyenin banı kaldırıldı.").arg(b->nick));
         }
     } else if (what == QLatin1String("banonay")) {
-        if (s.member.level < 6)
-            noRight(s);
-        else
+        const std::optional<Ban> b = storage.banById(f.number(1));
+        if (b && mayUndo(s, *b, 6))
             notice(s, QStringLiteral("Ban onaylandı."));
     }
 }

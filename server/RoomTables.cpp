@@ -270,12 +270,8 @@ void Room::tableChat(Session &s, const QString &payload)
     const QString text = wire::userText(payload.mid(cut + 1)).trimmed().left(512);
     if (text.isEmpty())
         return;
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    s.chatTokens = std::min(2.0, s.chatTokens + double(nowMs - s.chatStampMs) / 1000.0);
-    s.chatStampMs = nowMs;
-    if (s.chatTokens < 1 || s.silenced)
+    if (s.silenced || !s.chatTokens.take(QDateTime::currentMSecsSinceEpoch()))
         return;
-    s.chatTokens -= 1;
     const bool spectator = s.table != number;
     if (s.member.level == 0 && (!t->chatOpen || (spectator && t->silentSpectators)))
         return;

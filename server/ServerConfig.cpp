@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 
 QString ServerConfig::resolvedDatabasePath() const
 {
@@ -53,10 +54,11 @@ CommandLine parseCommandLine(const QStringList &arguments, QString *helpText)
     const QCommandLineOption multiplier(QStringLiteral("handshake-multiplier"), QStringLiteral("Multiplier of the login handshake rule (default 7)."), QStringLiteral("n"));
     const QCommandLineOption addend(QStringLiteral("handshake-addend"), QStringLiteral("Addend of the login handshake rule (default 3)."), QStringLiteral("n"));
     const QCommandLineOption loginRate(QStringLiteral("login-rate"), QStringLiteral("Login attempts per minute allowed from one address (default 60, bursts of 20)."), QStringLiteral("n"));
+    const QCommandLineOption registerRate(QStringLiteral("register-rate"), QStringLiteral("New members per hour allowed from one address (default 6, bursts of 3)."), QStringLiteral("n"));
     const QCommandLineOption ping(QStringLiteral("ping-interval"), QStringLiteral("Seconds between keep-alive lines to the clients (default 60)."), QStringLiteral("seconds"));
     const QCommandLineOption setLevel(QStringLiteral("set-level"), QStringLiteral("Set the privilege level (0 to 9) of a member in the database and exit."), QStringLiteral("nick> <level"));
     for (const auto *option : {&host, &webPort, &firstRoomPort, &rooms, &friendsPort, &db, &bots, &botPace, &multiplier,
-                               &addend, &loginRate, &ping, &setLevel})
+                               &addend, &loginRate, &registerRate, &ping, &setLevel})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("level"), QStringLiteral("With --set-level: the new level."), QStringLiteral("[level]"));
 
@@ -99,6 +101,9 @@ CommandLine parseCommandLine(const QStringList &arguments, QString *helpText)
     c.handshake.addend = n;
     if (!readNumber(parser, loginRate, 1, 100000, &(n = c.loginPerMinute), &e)) return result;
     c.loginPerMinute = int(n);
+    if (!readNumber(parser, registerRate, 1, 100000, &(n = c.registerPerHour), &e)) return result;
+    c.registerPerHour = int(n);
+    c.registerBurst = std::min(c.registerBurst, c.registerPerHour);
     n = c.pingIntervalMs / 1000;
     if (!readNumber(parser, ping, 1, 3600, &n, &e)) return result;
     c.pingIntervalMs = int(n * 1000);

@@ -8,6 +8,15 @@
 #include <QStringList>
 #include <optional>
 
+// What the web server allows one peer and everyone together.
+struct WebLimits {
+    int connectionsPerAddress = 64;
+    int connections = 512;
+    int requestTimeoutMs = 30000;   // from the connection, or the last answer, to the next answer
+    qint64 maxBody = 16 * 1024;     // the largest form the pages take
+    qint64 maxHead = 16 * 1024;     // request line and headers
+};
+
 struct ServerConfig {
     QString host = QStringLiteral("127.0.0.1");   // where the servers listen and what the room list names
     quint16 webPort = 8080;
@@ -23,13 +32,17 @@ struct ServerConfig {
     int idleTimeoutMs = 300000;      // a session that sends nothing for this long is closed
     int loginTimeoutMs = 30000;      // from connect to an accepted login
     int roomCapacity = 100;
+    WebLimits web;
 
     // Login attempts per peer address: a bucket of loginBurst attempts refilled at loginPerMinute.
     int loginBurst = 20;
     int loginPerMinute = 60;
-    // Wrong passwords per nick before the nick is locked for nickLockMs.
+    // Wrong passwords for a nick from one address before the nick is locked there for nickLockMs.
     int nickFailures = 5;
     int nickLockMs = 300000;
+    // New members per peer address: a bucket of registerBurst refilled at registerPerHour.
+    int registerBurst = 3;
+    int registerPerHour = 6;
 
     // Cost of the password hash (libsodium's interactive limits unless told otherwise).
     bool cheapPasswordHash = false;

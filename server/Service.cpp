@@ -47,6 +47,10 @@ QString LoginResult::message() const
         return QStringLiteral("Çok fazla giriş denemesi yapıldı, lütfen biraz sonra tekrar deneyin.");
     case Outcome::Locked:
         return QStringLiteral("Bu nick için çok fazla hatalı şifre denendi, lütfen biraz sonra tekrar deneyin.");
+    case Outcome::NickLookAlike:
+        return QStringLiteral("Bu nick kayıtlı bir nicke çok benziyor, lütfen başka bir nick seçin.");
+    case Outcome::TooManyRegistrations:
+        return QStringLiteral("Bu adresten çok fazla yeni üyelik yapıldı, lütfen daha sonra tekrar deneyin.");
     case Outcome::Failed:
         break;
     }
@@ -153,7 +157,7 @@ void Service::checkLogin(const QString &nick, const QString &password, const QSt
         return finish(result);
     }
     const QString key = Storage::nickKey(nick);
-    if (guard_.nickLocked(key, nowMs)) {
+    if (guard_.nickLocked(key, address, nowMs)) {
         result.outcome = LoginResult::Outcome::Locked;
         return finish(result);
     }
@@ -163,17 +167,17 @@ void Service::checkLogin(const QString &nick, const QString &password, const QSt
     }
     const std::optional<Member> known = storage_.memberByNick(nick);
     if (known) {
-        passwords::verifyAsync(known->passwordHash, password, context, [this, key, known, done](bool ok) {
+        passwords::verifyAsync(known->passwordHash, password, context, [this, key, address, known, done](bool ok) {
             LoginResult r;
             r.member = *known;
             // Read again: the record may have changed while the hash was checked.
             if (const auto fresh = storage_.memberById(known->id))
                 r.member = *fresh;
             if (ok) {
-                guard_.succeeded(key);
+                guard_.succeeded(key, address);
                 r.outcome = LoginResult::Outcome::Accepted;
             } else {
-                guard_.failed(key, QDateTime::currentMSecsSinceEpoch());
+                guard_.failed(key, address, QDateTime::currentMSecsSinceEpoch());
                 r.outcome = LoginResult::Outcome::WrongPassword;
             }
             done(r);
@@ -181,7 +185,7 @@ void Service::checkLogin(const QString &nick, const QString &password, const QSt
         return;
     }
     if (!registerUnknown) {
-        guard_.failed(key, nowMs);
+        guard_.failed(key, address, nowMs);
         result.outcome = LoginResult::Outcome::WrongPassword;
         return finish(result);
     }
@@ -191,6 +195,14 @@ void Service::checkLogin(const QString &nick, const QString &password, const QSt
     }
     if (password.size() < 4) {
         result.outcome = LoginResult::Outcome::BadPassword;
+        return finish(result);
+    }
+    if (storage_.memberLike(nick)) {
+        result.outcome = LoginResult::Outcome::NickLookAlike;
+        return finish(result);
+    }
+    if (!guard_.allowRegistration(address, nowMs)) {
+        result.outcome = LoginResult::Outcome::TooManyRegistrations;
         return finish(result);
     }
     passwords::hashAsync(password, config_.cheapPasswordHash, context, [this, nick, done](QString hash) {
@@ -223,15 +235,15 @@ LoginResult Service::checkLoginNow(const QString &nick, const QString &password,
     result.member.nick = nick;
     if (!guard_.allowAttempt(address, nowMs)) {
         result.outcome = LoginResult::Outcome::TooManyAttempts;
-    } else if (guard_.nickLocked(key, nowMs)) {
+    } else if (guard_.nickLocked(key, address, nowMs)) {
         result.outcome = LoginResult::Outcome::Locked;
     } else if (const std::optional<Member> known = storage_.memberByNick(nick);
                known && !password.isEmpty() && password.size() <= 64 && passwords::verify(known->passwordHash, password)) {
-        guard_.succeeded(key);
+        guard_.succeeded(key, address);
         result.member = *known;
         result.outcome = LoginResult::Outcome::Accepted;
     } else {
-        guard_.failed(key, nowMs);
+        guard_.failed(key, address, nowMs);
         result.outcome = LoginResult::Outcome::WrongPassword;
     }
     return result;

@@ -19,7 +19,10 @@ class Session;
 class WebServer;
 
 struct LoginResult {
-    enum class Outcome { Accepted, Registered, WrongPassword, BadNick, BadPassword, TooManyAttempts, Locked, Failed };
+    enum class Outcome {
+        Accepted, Registered, WrongPassword, BadNick, BadPassword, TooManyAttempts, Locked, NickLookAlike,
+        TooManyRegistrations, Failed
+    };
     Outcome outcome = Outcome::Failed;
     Member member;
     bool ok() const { return outcome == Outcome::Accepted || outcome == Outcome::Registered; }

@@ -4,6 +4,7 @@
 
 #include "LineReader.h"
 #include "Storage.h"
+#include "TokenBucket.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -44,8 +45,12 @@ public:
     Member member;
     qint64 enteredAt = 0;      // seconds since the epoch
     qint64 creditFrom = 0;     // start of the online time not yet turned into credits
-    double chatTokens = 2;     // flood control: a line costs one token, a token comes back every second
-    qint64 chatStampMs = 0;
+    // Flood control: room chat, private messages and nudges one a second (chat with room for the two
+    // lines the client's timer may let through close together), typing notices a little faster.
+    TokenBucket chatTokens{2, 1};
+    TokenBucket privateTokens{3, 1};
+    TokenBucket typingTokens{4, 2};
+    TokenBucket nudgeTokens{2, 0.5};
     bool silenced = false;
     int table = 0;             // table the member sits at (0: none) and the seat (1 to 4)
     int seat = 0;

@@ -118,8 +118,13 @@ Storage::~Storage()
 bool Storage::open(const QString &path, QString *error)
 {
     if (path != QLatin1String(":memory:")) {
+        // The folder holds every member's password hash: only its owner may look into it.
         const QFileInfo info(path);
-        QDir().mkpath(info.absolutePath());
+        const QString folder = info.absolutePath();
+        if (!QFileInfo::exists(folder)) {
+            QDir().mkpath(QFileInfo(folder).absolutePath());
+            QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path);
@@ -146,6 +151,33 @@ bool Storage::open(const QString &path, QString *error)
 QString Storage::nickKey(const QString &nick)
 {
     return nick.trimmed().toLower();
+}
+
+QString Storage::lookAlikeKey(const QString &nick)
+{
+    QString key;
+    for (QChar c : nick.trimmed()) {
+        if (c == u'I' || c == u'ı' || c == u'İ')
+            key.append(u'i');
+        else if (c != QChar(0x0307))   // the dot a dotted capital I may leave behind
+            key.append(c.toLower());
+    }
+    return key;
+}
+
+std::optional<Member> Storage::memberLike(const QString &nick, qint64 except) const
+{
+    // The stored keys are lower-cased already; the same folding is done on them here.
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT ") + kMemberColumns
+              + QStringLiteral(" FROM members WHERE id <> ? AND replace(replace(nick_key, ?, 'i'), ?, '') = ? LIMIT 1"));
+    q.addBindValue(except);
+    q.addBindValue(QStringLiteral("ı"));
+    q.addBindValue(QString(QChar(0x0307)));
+    q.addBindValue(lookAlikeKey(nick));
+    if (q.exec() && q.next())
+        return readMember(q);
+    return std::nullopt;
 }
 
 std::optional<Member> Storage::memberByNick(const QString &nick) const
@@ -289,6 +321,16 @@ QList<Ban> Storage::bans(int room, qint64 now) const
         while (q.next())
             list.append(readBan(q));
     return list;
+}
+
+std::optional<Ban> Storage::banById(qint64 id) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT id, nick, room, until, reason, by_nick, kind, created FROM bans WHERE id = ?"));
+    q.addBindValue(id);
+    if (q.exec() && q.next())
+        return readBan(q);
+    return std::nullopt;
 }
 
 bool Storage::removeBan(qint64 id)

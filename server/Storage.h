@@ -66,7 +66,13 @@ public:
     // The key under which a nick is unique: letters lower-cased, so "Ali" and "ali" are one member.
     static QString nickKey(const QString &nick);
 
+    // The key that makes look-alike nicks one: Turkish dotted and dotless i, in either case, read as
+    // "i", so "yonetıcı" and "YÖNETİCİ" meet "yönetici" only where the other letters are the same.
+    static QString lookAlikeKey(const QString &nick);
+
     std::optional<Member> memberByNick(const QString &nick) const;
+    // A member other than `except` whose nick reads the same as this one (see lookAlikeKey).
+    std::optional<Member> memberLike(const QString &nick, qint64 except = 0) const;
     std::optional<Member> memberById(qint64 id) const;
     // Stores a new member; returns its id, 0 when the nick is taken or the write failed.
     qint64 addMember(const Member &member);
@@ -82,6 +88,7 @@ public:
     // The ban in force for the nick in the room (a ban for every room counts too), the one that ends last.
     std::optional<Ban> activeBan(const QString &nick, int room, qint64 now) const;
     QList<Ban> bans(int room, qint64 now) const;   // in force, for the room and for every room
+    std::optional<Ban> banById(qint64 id) const;
     bool removeBan(qint64 id);
 
     bool areFriends(qint64 a, qint64 b) const;

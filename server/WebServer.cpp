@@ -2,7 +2,9 @@
 
 #include "Room.h"
 #include "Service.h"
+#include "Listening.h"
 #include "Storage.h"
+#include "WebListener.h"
 #include "protocol/Wire.h"
 
 #include <QHttpServerRequest>
@@ -125,12 +127,19 @@ QString WebServer::base() const
 
 bool WebServer::listen(const QHostAddress &address, quint16 port, QString *error)
 {
-    port_ = http_.listen(address, port);
-    if (port_ == 0) {
+    listener_ = new WebListener(service_.config().web, this);
+    if (!listener_->listen(address, port)) {
         if (error)
-            *error = QStringLiteral("web server: port %1 is not free").arg(port);
+            *error = QStringLiteral("web server: port %1: %2").arg(port).arg(listener_->errorString());
+        delete listener_;
+        listener_ = nullptr;
         return false;
     }
+    listening::keepAccepting(*listener_);
+    // Every path takes GET and HEAD only, except the forms named here.
+    listener_->setPostPath(QStringLiteral("/oyun/yonetim/00masalog.asp"), service_.config().web.maxBody);
+    http_.bind(listener_);
+    port_ = listener_->serverPort();
     const QString b = base();
     radios_ = {
         {QStringLiteral("Gedikhan FM"), b + QStringLiteral("radyo/yayin/0.wav"), b + QStringLiteral("radyo/istek.php?radyo=0")},

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Service;
+class WebListener;
 
 struct Radio {
     QString name;
@@ -23,6 +24,7 @@ public:
 
     bool listen(const QHostAddress &address, quint16 port, QString *error);
     quint16 port() const { return port_; }
+    const WebListener *listener() const { return listener_; }
     QString base() const;   // "http://host:port/"
     const QList<Radio> &radios() const { return radios_; }
 
@@ -36,6 +38,7 @@ private:
 
     Service &service_;
     QHttpServer http_;
+    WebListener *listener_ = nullptr;   // owned by http_
     QList<Radio> radios_;
     quint16 port_ = 0;
 };

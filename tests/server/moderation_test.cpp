@@ -2,6 +2,7 @@
 #include "LineClient.h"
 #include "LocalService.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,6 +164,78 @@ TEST_F(Yonetim, RoomSwitchesNeedALevel)
     op.send(QStringLiteral(":900 126") + F + settings.join(R));
     EXPECT_TRUE(notice(op).contains(QStringLiteral("yetkiniz yok")));
     EXPECT_EQ(local.room().settings().gameSettings.value(9), QStringLiteral("-1"));
+}
+
+// Every manager request of the service, each sent by a manager below and by one above the member it
+// touches (for a ban: the manager who gave it). Below is always refused with a notice, above is
+// carried out; the room's own summary (":900 400") marks the end of what the request caused.
+TEST(YonetimSeviyeleri, NoRequestReachesAboveTheSendersLevel)
+{
+    using Build = std::function<QString(int otherId, qint64 banId)>;
+    struct Request {
+        const char *what;
+        Build build;
+        int lowest;   // the level the request needs at all
+    };
+    const QString other = QStringLiteral("diger");
+    auto notice = [](LineClient &c) { return Veri_Parcala(c.payload(QStringLiteral(":140 ") + F), F).items().value(5); };
+    const Request requests[] = {
+        {"kick", [](int id, qint64) -> QString { return QStringLiteral(":900 1") + F + QString::number(id) + R + QStringLiteral("x"); }, 2},
+        {"ban", [](int id, qint64) -> QString { return QStringLiteral(":900 2") + F + QString::number(id) + R + QStringLiteral("1") + R + QStringLiteral("x") + R + QStringLiteral("1") + R + QStringLiteral("1") + R + QStringLiteral("Küfür"); }, 2},
+        {"offline ban", [&](int, qint64) -> QString { return QStringLiteral(":900 3") + F + QStringLiteral("0") + R + QStringLiteral("1") + R + other + R + QStringLiteral("1") + R + QStringLiteral("1") + R + QStringLiteral("Küfür"); }, 2},
+        {"silence", [](int id, qint64) -> QString { return QStringLiteral(":900 4") + F + QString::number(id); }, 2},
+        {"let speak", [](int id, qint64) -> QString { return QStringLiteral(":900 20") + F + QString::number(id); }, 2},
+        {"address", [](int id, qint64) -> QString { return QStringLiteral(":900 9") + F + QString::number(id); }, 2},
+        {"level", [](int id, qint64) -> QString { return QStringLiteral(":900 115") + F + QString::number(id); }, 2},
+        {"warn a manager", [&](int id, qint64) -> QString { return QStringLiteral(":900 316") + F + QString::number(id) + R + other + R + QStringLiteral("x"); }, 6},
+        {"lift a ban", [](int, qint64 ban) -> QString { return QStringLiteral(":105 bankaldir") + F + QString::number(ban) + F + QStringLiteral("cezali") + F + QStringLiteral("af"); }, 2},
+        {"confirm a ban", [](int, qint64 ban) -> QString { return QStringLiteral(":105 banonay") + F + QString::number(ban) + F + QStringLiteral("cezali"); }, 6},
+    };
+    for (const Request &q : requests) {
+        for (const bool above : {false, true}) {
+            const int actorLevel = above ? 9 : q.lowest;
+            const int otherLevel = above ? q.lowest : 9;
+            LocalService local;
+            ASSERT_TRUE(local.start());
+            Storage &storage = local.service->storage();
+            auto enter = [&](LineClient &c, const QString &nick, int level) {
+                Member m;
+                m.nick = nick;
+                m.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
+                m.level = level;
+                storage.addMember(m);
+                EXPECT_TRUE(c.connectTo(local.roomPort()));
+                EXPECT_TRUE(c.login(nick, QStringLiteral("parola1")).startsWith(QLatin1String(":012")));
+                const int id = Veri_Parcala(c.payload(QStringLiteral(":104 ")), F).number(10);
+                EXPECT_FALSE(c.waitFor(QStringLiteral(":900 101")).isEmpty());
+                return id;
+            };
+            LineClient actor, target;
+            enter(actor, QStringLiteral("yapan"), actorLevel);
+            const int otherId = enter(target, other, otherLevel);
+            Ban ban;
+            ban.nick = QStringLiteral("cezali");
+            ban.byNick = other;
+            ban.created = Service::now();
+            ban.until = ban.created + 3600;
+            const qint64 banId = storage.addBan(ban);
+
+            actor.send(q.build(otherId, banId));
+            actor.send(QStringLiteral(":900 400") + F + QStringLiteral("-"));
+            QStringList notices;
+            for (QString n; !(n = notice(actor)).startsWith(QLatin1String("Sistem: Salon ")) && !n.isEmpty();)
+                notices << n;
+            bool refused = false;
+            for (const QString &n : notices)
+                refused = refused || n.contains(QStringLiteral("yetkiniz yok")) || n.contains(QStringLiteral("üstünüzdeki"))
+                          || n.contains(QStringLiteral("seviyedeki"));
+            EXPECT_EQ(refused, !above) << q.what << " by level " << actorLevel << " on level " << otherLevel << ": "
+                                       << notices.join(QStringLiteral(" | ")).toStdString();
+            if (QByteArray(q.what) == "lift a ban") {
+                EXPECT_EQ(storage.banById(banId).has_value(), !above) << "the ban stays unless lifted by a peer or above";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -24,6 +24,8 @@ struct LocalService {
         config.botPaceMs = 0;
         config.loginBurst = 1000;
         config.loginPerMinute = 100000;
+        config.registerBurst = 1000;
+        config.registerPerHour = 100000;
     }
     bool start()
     {

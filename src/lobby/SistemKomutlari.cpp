@@ -77,9 +77,12 @@ void Tfrmsalon::Sistem_Komut_Isle(const QString &payload)
              chatbrowser->scrollToEnd();
          })},
         {QStringLiteral("10"), her([&] {
-             auto *pencere = new Tfrmbrowser(w_);
-             pencere->Ip_Sorgula(alan.at(1));
-             pencere->show();
+             // One window for every such line: a server cannot open them without end.
+             if (!p_ip_penceresi)
+                 p_ip_penceresi = new Tfrmbrowser(w_);
+             p_ip_penceresi->Ip_Sorgula(alan.at(1));
+             p_ip_penceresi->show();
+             p_ip_penceresi->raise();
          })},
         {QStringLiteral("105"), [&] {
              const QString adres = alan.at(1);
@@ -149,21 +152,23 @@ void Tfrmsalon::Sistem_Komut_Isle(const QString &payload)
                  + QStringLiteral("adresine masa kaydınızı oluşturarak iletebilirsiniz.") + wire::kKayitAyraci
                  + QStringLiteral("3");
              const QString masa = alan.at(2);
-             auto onay = std::make_unique<Tfrmonaylama>(w_, this);
-             onay->istek_belirt(4, metin);
-             onay->p_sonuc = masa;
-             services_.dialogs->ShowModal(onay.get());
-             const QString sonuc = onay->p_sonuc;
-             if (sonuc.isEmpty())
-                 return;
-             const QString yer = QStringLiteral("Salon") + QString::number(GlobalBilgiler.salon_no)
-                                 + QStringLiteral(" - Masa") + sonuc;
-             for (QString *html : {&p_oyuncumasa_html, &p_izleyicimasa_html}) {
-                 if (html->isEmpty())
-                     continue;
-                 Genel_Konusma_Kayit(*html, yer);
-                 html->clear();
-             }
+             Sonra_Ac([this, metin, masa] {
+                 auto onay = std::make_unique<Tfrmonaylama>(w_, this);
+                 onay->istek_belirt(4, metin);
+                 onay->p_sonuc = masa;
+                 services_.dialogs->ShowModal(onay.get());
+                 const QString sonuc = onay->p_sonuc;
+                 if (sonuc.isEmpty())
+                     return;
+                 const QString yer = QStringLiteral("Salon") + QString::number(GlobalBilgiler.salon_no)
+                                     + QStringLiteral(" - Masa") + sonuc;
+                 for (QString *html : {&p_oyuncumasa_html, &p_izleyicimasa_html}) {
+                     if (html->isEmpty())
+                         continue;
+                     Genel_Konusma_Kayit(*html, yer);
+                     html->clear();
+                 }
+             });
          })},
         {QStringLiteral("602"), her([&] {
              const QString metin =
@@ -174,16 +179,18 @@ void Tfrmsalon::Sistem_Komut_Isle(const QString &payload)
                  + QStringLiteral(" bildirebilir yada ") + services_.config.webText()
                  + QStringLiteral(" adresine iletebilirsiniz.") + wire::kKayitAyraci + QStringLiteral("2");
              const QString masa = alan.at(2);
-             auto onay = std::make_unique<Tfrmonaylama>(w_, this);
-             onay->istek_belirt(4, metin);
-             onay->p_sonuc = masa;
-             services_.dialogs->ShowModal(onay.get());
-             bool ok = false;
-             const int masano = masa.toInt(&ok);
-             if (ok && p_masa_kaydi_al)
-                 p_masa_kaydi_al(masano);
+             Sonra_Ac([this, metin, masa] {
+                 auto onay = std::make_unique<Tfrmonaylama>(w_, this);
+                 onay->istek_belirt(4, metin);
+                 onay->p_sonuc = masa;
+                 services_.dialogs->ShowModal(onay.get());
+                 bool ok = false;
+                 const int masano = masa.toInt(&ok);
+                 if (ok && p_masa_kaydi_al)
+                     p_masa_kaydi_al(masano);
+             });
          })},
-        {QStringLiteral("130"), her([&] { Yarisma_Sorulari_Gonder(); })},
+        {QStringLiteral("130"), her([&] { Sonra_Ac([this] { Yarisma_Sorulari_Gonder(); }); })},
         {QStringLiteral("122"), her([&] {
              const QString deger = alan.at(1);
              if (deger == QLatin1String("off"))
@@ -298,8 +305,17 @@ void Tfrmsalon::Yoneticilik_Teklifi_Al(const QString &payload)
 
 void Tfrmsalon::Yonetim_Uyarisi_Al(const QString &payload)
 {
-    auto *uyari = new Tfrmonaylama(w_);
-    uyari->setAttribute(Qt::WA_DeleteOnClose);
-    uyari->istek_belirt(3, payload);
-    uyari->show();
+    // One window shows the latest request; a server cannot open them without end.
+    if (!p_uyari_penceresi) {
+        p_uyari_penceresi = new Tfrmonaylama(w_);
+        p_uyari_penceresi->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    p_uyari_penceresi->istek_belirt(3, payload);
+    p_uyari_penceresi->show();
+    p_uyari_penceresi->raise();
+}
+
+void Tfrmsalon::Sonra_Ac(std::function<void()> ac)
+{
+    QMetaObject::invokeMethod(this, std::move(ac), Qt::QueuedConnection);
 }

@@ -195,7 +195,12 @@ void Tfrmsalon::ClientSocket1Connect()
 
 void Tfrmsalon::ClientSocket1Read()
 {
-    const std::optional<QString> batch = g_gelen_tampon.append(wire::decode(ClientSocket1->ReceiveBuf()));
+    Gelen_Baytlari_Isle(ClientSocket1->ReceiveBuf());
+}
+
+void Tfrmsalon::Gelen_Baytlari_Isle(const QByteArray &bytes)
+{
+    const std::optional<QString> batch = g_gelen_tampon.append(wire::decode(bytes));
     if (!batch)
         return;
     try {

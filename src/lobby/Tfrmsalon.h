@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QDate>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -33,6 +34,7 @@ class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class RadyoCalar;
+class Tfrmbrowser;
 class Tfrmonaylama;
 class WebPage;
 struct Pencereler;
@@ -86,6 +88,9 @@ public:
     void ClientSocket1Connecting();
     void ClientSocket1Connect();
     void ClientSocket1Read();
+    // The receive path of the room socket: the bytes of one read go to the buffer, and a finished
+    // batch to the dispatcher; a bad line loses the rest of its batch.
+    void Gelen_Baytlari_Isle(const QByteArray &bytes);
     void ClientSocket1Disconnect();
     void ClientSocket1Error(int code);
 
@@ -179,6 +184,11 @@ public:
     QStringList radyo_ek_list;    // addresses of the radios the server added
     bool p_yonetim_sohbeti_kapali = false;   // the management chat switched off by the server
     Tfrmonaylama *frmyonetici = nullptr;     // the shared offer window
+    QPointer<Tfrmbrowser> p_ip_penceresi;       // the IP details window (:900 10), reused
+    QPointer<Tfrmonaylama> p_uyari_penceresi;   // the approval request window (:912), reused
+    // Runs from the event loop once the batch being handled is done: what opens a modal window goes
+    // here, so the room keeps handling its lines (and the keep-alive) while the window is open.
+    void Sonra_Ac(std::function<void()> ac);
 
     // Lobby services around the lists and the chat; in SalonServisleri.cpp.
     int MyMessageDlg(const QString &Msg, int DlgType, const QList<int> &Buttons, const QStringList &Captions,

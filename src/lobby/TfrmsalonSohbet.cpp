@@ -131,11 +131,11 @@ QString Tfrmsalon::Sohbet_Ikon_Klasoru() const
 void Tfrmsalon::Mesajlar_Salon_Geneli(const QString &str, int)
 {
     const Fields alan = Veri_Parcala(str, wire::kAlanAyraci);
-    const QString nick = alan[0].trimmed();
+    const QString nick = sohbet::satiriKisalt(alan[0].trimmed());
     const QString nickRengi = Get_Html_Color(alan[1]);
-    const QString ikon = alan[3];
+    const QString ikon = alan[3].left(16);
     const QString mesajRengi = Get_Html_Color(alan[4]);
-    const QString metin = alan[5].trimmed();
+    const QString metin = sohbet::satiriKisalt(alan[5].trimmed());
 
     const QString gonderen = nick.isEmpty() ? QString() : sohbet::htmlKacis(nick) + QStringLiteral(": ");
     // The icon number comes from the server: percent-encoded, it stays one name in the address.

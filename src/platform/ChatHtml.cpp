@@ -53,6 +53,22 @@ Tag readTag(const QString &html, qsizetype open, qsizetype close)
 
 } // namespace
 
+QString capped(const QString &html)
+{
+    if (html.size() <= kEnUzunParca)
+        return html;
+    qsizetype cut = kEnUzunParca;
+    const qsizetype tag = html.lastIndexOf(QLatin1Char('<'), cut - 1);
+    if (tag >= 0 && html.indexOf(QLatin1Char('>'), tag) >= cut)
+        cut = tag;
+    const qsizetype reference = html.lastIndexOf(QLatin1Char('&'), cut - 1);
+    if (reference >= 0 && cut - reference <= 10 && html.indexOf(QLatin1Char(';'), reference) >= cut)
+        cut = reference;
+    if (cut > 0 && html.at(cut - 1).isHighSurrogate())
+        --cut;
+    return html.left(cut) + QStringLiteral(" …");
+}
+
 RowEnd rowEnd(const QString &html)
 {
     RowEnd end;

@@ -897,7 +897,7 @@ void HtmlView::clear()
 
 void HtmlView::append(const QString &html)
 {
-    view_->appendHtml(html);
+    view_->appendHtml(chathtml::capped(html));
 }
 
 void HtmlView::scrollToEnd()

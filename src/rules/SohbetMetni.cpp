@@ -61,6 +61,16 @@ QString htmlKacis(const QString &text)
     return text.toHtmlEscaped();
 }
 
+QString satiriKisalt(const QString &text)
+{
+    if (text.size() <= kEnUzunSatir)
+        return text;
+    qsizetype cut = kEnUzunSatir;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + kKesikIsareti;
+}
+
 QString resimAdresi(const QString &folder, int n)
 {
     QString path = folder;

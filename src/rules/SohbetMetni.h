@@ -20,6 +20,12 @@ inline constexpr int kEnBuyukResimKodu = 360;   // picture codes run from "/000"
 // "&", "<", ">" and the double quote as character references.
 QString htmlKacis(const QString &text);
 
+// What one chat line shows of a text that came from the network: at most kEnUzunSatir characters;
+// a longer text is cut there and ends with the mark kKesikIsareti.
+inline constexpr qsizetype kEnUzunSatir = 1000;
+inline const QString kKesikIsareti = QStringLiteral(" …");
+QString satiriKisalt(const QString &text);
+
 // The address of picture n among the chat pictures written into folder (an absolute path).
 QString resimAdresi(const QString &folder, int n);
 // Replaces every picture code "/" + three digits (000 to 360) by the picture block of its number, in

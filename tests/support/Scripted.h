@@ -25,6 +25,7 @@ public:
     // left the window is closed at once as rejected.
     QList<std::function<int(QDialog *)>> modalActions;
     QStringList modals;      // objectName of every window shown modally, in order
+    std::function<void()> whenAsked;   // called whenever the member is asked something
 
     void ShowMessage(QWidget *, const QString &text) override { asked.append(text); }
     int MessageDlg(QWidget *, const QString &text, Tur, const QList<int> &, const QStringList &,
@@ -38,6 +39,8 @@ public:
     QString OpenFileName(QWidget *, const QString &caption, const QString &) override
     {
         asked.append(caption);
+        if (whenAsked)
+            whenAsked();
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
     int ShowModal(QDialog *dialog) override

@@ -71,3 +71,27 @@ TEST(ChatHtml, BrowserMarkupReadsAsQtRichText)
     const QString row = QStringLiteral("<strong><font>selam</font><br></strong>");
     EXPECT_EQ(toRichText(row, rowEnd(row), 16), QStringLiteral("<strong><font>selam</font></strong>"));
 }
+
+TEST(ChatHtml, AHugeFragmentIsCutBeforeATagOrReferenceItWouldSplit)
+{
+    const qsizetype n = chathtml::kEnUzunParca;
+    const QString small = QStringLiteral("<b>kısa</b>");
+    EXPECT_EQ(chathtml::capped(small), small);
+    struct Case {
+        QString html;
+        QString kept;   // what stands before the mark
+    };
+    const QString pad(n - 4, QLatin1Char('a'));
+    const Case cases[] = {
+        {QString(2 * n, QLatin1Char('a')), QString(n, QLatin1Char('a'))},
+        {pad + QStringLiteral("<img src=\"x\">") + QString(n, QLatin1Char('b')), pad},
+        {pad + QStringLiteral("&amp;&amp;") + QString(n, QLatin1Char('b')), pad},
+        {pad + QStringLiteral("b<i>") + QString(n, QLatin1Char('b')), pad + QStringLiteral("b<i>")},
+    };
+    for (const Case &k : cases) {
+        const QString out = chathtml::capped(k.html);
+        EXPECT_TRUE(out.startsWith(k.kept)) << out.left(40).toStdString();
+        EXPECT_EQ(out.size(), k.kept.size() + 2) << "the kept part and the mark";
+        EXPECT_TRUE(out.endsWith(QStringLiteral(" …")));
+    }
+}

@@ -58,3 +58,15 @@ TEST(SohbetMetni, SaveNameCarriesPlaceAndDate)
     EXPECT_EQ(sohbet::kayitDosyaAdi(QStringLiteral("Salon12 Genel Mesaj"), QDate(2024, 3, 5)),
               QStringLiteral("Salon12 Genel Mesaj-05.03.2024.html"));
 }
+
+TEST(SohbetMetni, ALineShowsAtMostItsShareOfALongText)
+{
+    const QString kisa(sohbet::kEnUzunSatir, QLatin1Char('a'));
+    EXPECT_EQ(sohbet::satiriKisalt(kisa), kisa);
+    EXPECT_EQ(sohbet::satiriKisalt(kisa + QLatin1Char('b')), kisa + sohbet::kKesikIsareti);
+    EXPECT_EQ(sohbet::satiriKisalt(QString(1024 * 1024, QLatin1Char('c'))).size(),
+              sohbet::kEnUzunSatir + sohbet::kKesikIsareti.size());
+    // A letter outside the basic plane is never cut in half.
+    const QString cift = QString(sohbet::kEnUzunSatir - 1, QLatin1Char('a')) + QString::fromUtf8("😀😀");
+    EXPECT_EQ(sohbet::satiriKisalt(cift), QString(sohbet::kEnUzunSatir - 1, QLatin1Char('a')) + sohbet::kKesikIsareti);
+}

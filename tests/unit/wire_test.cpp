@@ -118,6 +118,36 @@ TEST(LineBuffer, WaitsForTheLineEnd)
     EXPECT_TRUE(buffer.text().isEmpty());
 }
 
+TEST(LineBuffer, AnOverlongLineIsDroppedUpToItsEnd)
+{
+    LineBuffer buffer(16);
+    // Complete lines before the long one still come out, the long one goes.
+    const auto first = buffer.append(QStringLiteral(":011 a\n:140 ") + QString(40, QLatin1Char('x')));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, QStringLiteral(":011 a\n"));
+    EXPECT_TRUE(buffer.text().isEmpty());
+    EXPECT_FALSE(buffer.append(QString(1000, QLatin1Char('y'))));
+    EXPECT_TRUE(buffer.text().isEmpty());
+    const auto after = buffer.append(QStringLiteral("yy\n:011 b\n"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, QStringLiteral(":011 b\n"));
+
+    // Short lines whose reads never end on a line end are handed over before the buffer is large.
+    qsizetype most = 0;
+    QString out;
+    for (int i = 0; i < 100; ++i) {
+        if (const auto batch = buffer.append(QStringLiteral("b\n:0%1").arg(i % 10)))
+            out += *batch;
+        most = std::max(most, buffer.text().size());
+    }
+    EXPECT_LE(most, 16 + 5);
+    EXPECT_TRUE(out.startsWith(QStringLiteral("b\n:00b\n:01b\n")));
+    // Exactly at the limit is not over it.
+    LineBuffer exact(4);
+    EXPECT_FALSE(exact.append(QStringLiteral("abcd")));
+    EXPECT_EQ(exact.append(QStringLiteral("\n")).value_or(QString()), QStringLiteral("abcd\n"));
+}
+
 TEST(Dispatcher, UnknownCodesAreSkippedAndAnErrorEndsTheBatch)
 {
     QStringList seen;

@@ -189,6 +189,26 @@ int main(int argc, char **argv)
                 median(lateCpu) / median(earlyCpu));
     std::printf("HtmlView: %d rows, body of %lld characters, all of it still there for saving and copying\n",
                 view.rowCount(), static_cast<long long>(view.bodyHtml().size()));
+
+    // The worst lines a server can send: 1 MiB of text without a space, as the room window writes it
+    // (its text cut to what one line shows), and the same text handed to the view as it stands (the
+    // view cuts any fragment at its own limit). Each against an ordinary line, in the full view.
+    {
+        const QString huge(1024 * 1024, QLatin1Char('w'));
+        const Line worst{html[1].sender,
+                         sohbet::metinBlogu(QStringLiteral("000000"), sohbet::htmlKacis(sohbet::satiriKisalt(huge)))};
+        const Line raw{html[1].sender, sohbet::metinBlogu(QStringLiteral("000000"), huge)};
+        std::vector<double> ordinary, cut, whole;
+        for (int round = 0; round < rounds; ++round) {
+            ordinary.push_back(timeLines(0, 1, [&](int) { write(view, html[2]); }).wall[0]);
+            cut.push_back(timeLines(0, 1, [&](int) { write(view, worst); }).wall[0]);
+            whole.push_back(timeLines(0, 1, [&](int) { write(view, raw); }).wall[0]);
+        }
+        std::printf("HtmlView: worst-case lines (goal: a few ms; median of %d, wall clock): ordinary %.3f ms, 1 MiB chat "
+                    "text as the room writes it %.3f ms (%.1fx), 1 MiB fragment straight into the view %.3f ms (%.1fx)\n",
+                    rounds, median(ordinary), median(cut), median(cut) / median(ordinary), median(whole),
+                    median(whole) / median(ordinary));
+    }
     view.hide();
 
     // The same lines in a plain QTextBrowser.

@@ -1,4 +1,5 @@
 // Load run of the local service, by hand: build/bench/server_load [--clients 200] [--seconds 300]
+//                                      build/bench/server_load --abuse [--phase-seconds 20]
 //
 // Starts build/server/gedikhan-server on free loopback ports with a fresh database, then lets
 // scripted clients log in (new nicks, so every first login registers and hashes a password), chat
@@ -6,12 +7,20 @@
 // It reports logins, chat lines sent, lines whose echo never reached the sender before the server
 // said goodbye, lines an observer of the room never saw, echo delays, and the server's resident
 // memory over time. Traffic stays on 127.0.0.1 and the run stops by itself.
+//
+// With --abuse it runs phases of equal length instead: quiet; web connections that send half a
+// request and hold on (up to 1,000 at once, reopened as the server closes them); web posts that
+// announce a 256 MiB body and stream it; a member flooding another with private messages. During
+// every phase a probe member asks the room for its own profile every 50 ms and times the answer:
+// the room's round trip, median and 99th percentile, against the quiet phase, with the server's
+// resident memory at the end of each phase.
 #include "protocol/Handshake.h"
 #include "protocol/Wire.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -23,8 +32,10 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -182,6 +193,232 @@ qint64 residentKiB(qint64 pid)
     return -1;
 }
 
+
+// A member of a room, logged in once: the probe (asks for its own profile and times the answer),
+// the target (only reads) or the flooder (sends private messages to the target as fast as it can).
+class RoomMember : public QObject {
+public:
+    enum class Role { Probe, Target, Flooder };
+    RoomMember(QString nick, quint16 port, Role role) : nick_(std::move(nick)), role_(role)
+    {
+        connect(&socket_, &QTcpSocket::connected, this, [this] { send(QStringLiteral(":000 -")); });
+        connect(&socket_, &QTcpSocket::readyRead, this, [this] { read(); });
+        connect(&tick_, &QTimer::timeout, this, [this] { act(); });
+        socket_.connectToHost(QStringLiteral("127.0.0.1"), port);
+    }
+    int id() const { return id_; }
+    void aim(int target) { target_ = target; }
+    void run(bool on) { on ? tick_.start(role_ == Role::Probe ? 50 : 10) : tick_.stop(); }
+    std::vector<qint64> takeSamples() { return std::exchange(samples_, {}); }   // microseconds
+    qint64 sent() const { return sent_; }
+    qint64 received() const { return received_; }
+
+private:
+    void send(const QString &line) { socket_.write(wire::encode(line + QStringLiteral("\t\n"))); }
+    void read()
+    {
+        buffer_ += socket_.readAll();
+        qsizetype end;
+        while ((end = buffer_.indexOf('\n')) >= 0) {
+            const QString line = wire::decode(buffer_.left(end));
+            buffer_.remove(0, end + 1);
+            const QString code = line.left(4);
+            if (code == QLatin1String(":010"))
+                send(QStringLiteral(":010 ") + Handshake_Cevabi(line.mid(5), HandshakeRule{}) + F + nick_ + F
+                     + QStringLiteral("yuk-parola") + F + QStringLiteral("00:00:00:00:00:00") + F + QStringLiteral("YUK")
+                     + F + QStringLiteral("1.23"));
+            else if (code == QLatin1String(":104") && id_ == 0)
+                id_ = Veri_Parcala(line.mid(5), F).items().value(10).toInt();
+            else if (code == QLatin1String(":241") && asking_) {
+                samples_.push_back(asked_.nsecsElapsed() / 1000);
+                asking_ = false;
+            } else if (code == QLatin1String(":240"))
+                ++received_;
+        }
+    }
+    void act()
+    {
+        if (id_ == 0)
+            return;
+        if (role_ == Role::Probe) {
+            if (asking_ && asked_.elapsed() < 5000)
+                return;
+            if (asking_)
+                samples_.push_back(asked_.nsecsElapsed() / 1000);   // a lost answer counts as five seconds
+            asking_ = true;
+            asked_.start();
+            send(QStringLiteral(":241 ") + QString::number(id_));
+        } else if (role_ == Role::Flooder && socket_.bytesToWrite() < 256 * 1024) {
+            for (int i = 0; i < 50; ++i, ++sent_)
+                send(QStringLiteral(":240 ") + QString::number(target_) + F + QStringLiteral("sel %1").arg(sent_));
+        }
+    }
+
+    QString nick_;
+    Role role_;
+    QTcpSocket socket_;
+    QByteArray buffer_;
+    QTimer tick_;
+    int id_ = 0;
+    int target_ = 0;
+    bool asking_ = false;
+    QElapsedTimer asked_;
+    std::vector<qint64> samples_;
+    qint64 sent_ = 0;
+    qint64 received_ = 0;
+};
+
+// Web connections that hold half a request open, or post a huge body, reopened as the server
+// closes them; at most `most` at once.
+class WebAbuse : public QObject {
+public:
+    enum class Kind { HalfOpen, HugeBody };
+    WebAbuse(quint16 port, Kind kind, int most) : port_(port), kind_(kind), most_(most)
+    {
+        connect(&tick_, &QTimer::timeout, this, [this] { top(); });
+    }
+    ~WebAbuse() override { stop(); }
+    void start() { tick_.start(10); }
+    void stop()
+    {
+        tick_.stop();
+        for (QTcpSocket *s : std::exchange(open_, {}))
+            delete s;
+    }
+    int opened() const { return opened_; }
+    int closedByServer() const { return closed_; }
+    int refusals() const { return refusals_; }
+
+private:
+    void top()
+    {
+        for (int i = 0; i < 20 && int(open_.size()) < most_; ++i) {
+            auto *s = new QTcpSocket;
+            open_.insert(s);
+            ++opened_;
+            auto sent = std::make_shared<qint64>(0);
+            connect(s, &QTcpSocket::connected, s, [this, s, sent] {
+                if (kind_ == Kind::HalfOpen) {
+                    s->write("GET /giris_oyuncu_top10.asp HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+                } else {
+                    s->write("POST /oyun/yonetim/00masalog.asp HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 268435456\r\n\r\n");
+                    feed(s, sent);
+                }
+            });
+            if (kind_ == Kind::HugeBody)
+                connect(s, &QTcpSocket::bytesWritten, s, [this, s, sent] { feed(s, sent); });
+            connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                if (s->readAll().startsWith("HTTP/1.1 4"))
+                    ++refusals_;
+            });
+            connect(s, &QTcpSocket::disconnected, this, [this, s] { gone(s); });
+            connect(s, &QTcpSocket::errorOccurred, this, [this, s] { gone(s); });
+            s->connectToHost(QStringLiteral("127.0.0.1"), port_);
+        }
+    }
+    void feed(QTcpSocket *s, const std::shared_ptr<qint64> &sent)
+    {
+        static const QByteArray chunk(64 * 1024, 'a');
+        if (s->bytesToWrite() < 2 * chunk.size() && *sent < 268435456) {
+            s->write(chunk);
+            *sent += chunk.size();
+        }
+    }
+    void gone(QTcpSocket *s)
+    {
+        if (open_.remove(s)) {
+            ++closed_;
+            s->deleteLater();
+        }
+    }
+
+    quint16 port_;
+    Kind kind_;
+    int most_;
+    QTimer tick_;
+    QSet<QTcpSocket *> open_;
+    int opened_ = 0;
+    int closed_ = 0;
+    int refusals_ = 0;
+};
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+qint64 percentileOf(std::vector<qint64> v, double p)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[size_t(p * double(v.size() - 1))];
+}
+
+int abuse(quint16 webPort, quint16 roomPort, qint64 pid, int phaseSeconds)
+{
+    // Room for a thousand sockets of our own.
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+
+    RoomMember probe(QStringLiteral("olcer"), roomPort, RoomMember::Role::Probe);
+    RoomMember target(QStringLiteral("hedef"), roomPort, RoomMember::Role::Target);
+    RoomMember flooder(QStringLiteral("selci"), roomPort, RoomMember::Role::Flooder);
+    for (int i = 0; i < 100 && (probe.id() == 0 || target.id() == 0 || flooder.id() == 0); ++i)
+        runFor(100);
+    if (probe.id() == 0 || target.id() == 0 || flooder.id() == 0) {
+        std::fprintf(stderr, "the members could not log in\n");
+        return 1;
+    }
+    flooder.aim(target.id());
+    probe.run(true);
+    runFor(1000);
+    probe.takeSamples();
+
+    WebAbuse halfOpen(webPort, WebAbuse::Kind::HalfOpen, 1000);
+    WebAbuse hugeBody(webPort, WebAbuse::Kind::HugeBody, 8);
+    struct Phase {
+        const char *name;
+        std::function<void(bool)> onOff;
+        std::function<QString()> report;
+    };
+    const Phase phases[] = {
+        {"quiet", [](bool) {}, [] { return QString(); }},
+        {"half-open web requests", [&](bool on) { on ? halfOpen.start() : halfOpen.stop(); },
+         [&] { return QStringLiteral("opened %1, closed by the server %2").arg(halfOpen.opened()).arg(halfOpen.closedByServer()); }},
+        {"256 MiB web posts", [&](bool on) { on ? hugeBody.start() : hugeBody.stop(); },
+         [&] { return QStringLiteral("opened %1, refused with 4xx %2").arg(hugeBody.opened()).arg(hugeBody.refusals()); }},
+        {"private message flood", [&](bool on) { flooder.run(on); },
+         [&] { return QStringLiteral("sent %1, reached the target %2").arg(flooder.sent()).arg(target.received()); }},
+    };
+    std::printf("abuse phases of %d s, room round trip (own profile, every 50 ms):\n", phaseSeconds);
+    double quietMedian = -1, quietP99 = -1;
+    for (const Phase &phase : phases) {
+        phase.onOff(true);
+        runFor(phaseSeconds * 1000);
+        const std::vector<qint64> samples = probe.takeSamples();
+        const qint64 rss = residentKiB(pid);
+        phase.onOff(false);
+        const double med = double(percentileOf(samples, 0.5)) / 1000, p99 = double(percentileOf(samples, 0.99)) / 1000;
+        const double most = samples.empty() ? -1 : double(*std::max_element(samples.begin(), samples.end())) / 1000;
+        if (quietMedian < 0) {
+            quietMedian = med;
+            quietP99 = p99;
+        }
+        std::printf("  %-24s %4zu answers, median %.2f ms (%.1fx quiet), p99 %.2f ms (%.1fx quiet), max %.2f ms; "
+                    "server memory %lld KiB; %s\n",
+                    phase.name, samples.size(), med, med / quietMedian, p99, p99 / quietP99, most, rss,
+                    qPrintable(phase.report()));
+        runFor(2000);   // let the server settle between phases
+        probe.takeSamples();
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -205,7 +442,8 @@ int main(int argc, char *argv[])
                            QString::number(web), QStringLiteral("--first-room-port"), QString::number(firstRoom),
                            QStringLiteral("--rooms"), QString::number(rooms), QStringLiteral("--friends-port"),
                            QString::number(friends), QStringLiteral("--bots"), QStringLiteral("0"),
-                           QStringLiteral("--login-rate"), QStringLiteral("100000")});
+                           QStringLiteral("--login-rate"), QStringLiteral("100000"),
+                           QStringLiteral("--register-rate"), QStringLiteral("100000")});
     if (!process.waitForStarted(5000)) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(server));
         return 1;
@@ -220,6 +458,16 @@ int main(int argc, char *argv[])
     }
     probe.abort();
     const qint64 pid = process.processId();
+    if (args.contains(QStringLiteral("--abuse"))) {
+        std::printf("server pid %lld, memory at start %lld KiB\n", pid, residentKiB(pid));
+        const int result = abuse(web, firstRoom, pid, option(QStringLiteral("--phase-seconds"), 20));
+        std::printf("server %s, memory at the end %lld KiB\n",
+                    process.state() == QProcess::Running ? "still running" : "ENDED DURING THE RUN", residentKiB(pid));
+        process.terminate();
+        if (!process.waitForFinished(20000))
+            process.kill();
+        return result;
+    }
     std::printf("server pid %lld, %d clients, %d s, %d rooms, memory at start %lld KiB\n", pid, clients, seconds, rooms,
                 residentKiB(pid));
 

@@ -1,6 +1,6 @@
 #include "WebListener.h"
 
-#include <QPointer>
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kLingerMs = 2000;                 // how long a refused peer may go on sending
-constexpr qint64 kLingerBytes = 1024 * 1024;    // and how much of it is read and thrown away
+constexpr int kLingerMs = 2000;            // how long a refused connection stays for its answer to be read
+constexpr qint64 kLingerBytes = 4096;      // what is taken in of the peer's further bytes meanwhile
 
 QByteArray headerValue(const QByteArray &head, const QByteArray &name)
 {
@@ -47,16 +47,20 @@ WebListener::WebListener(WebLimits limits, QObject *parent) : QTcpServer(parent)
 
 void WebListener::incomingConnection(qintptr descriptor)
 {
+    // Over a limit the connection is closed before anything is made for it.
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    const QString address = ::getpeername(int(descriptor), reinterpret_cast<sockaddr *>(&peer), &length) == 0
+                                ? QHostAddress(reinterpret_cast<const sockaddr *>(&peer)).toString()
+                                : QString();
+    if (address.isEmpty() || open_ >= limits_.connections || perAddress_.value(address) >= limits_.connectionsPerAddress) {
+        ::close(int(descriptor));
+        return;
+    }
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         ::close(int(descriptor));
         delete socket;
-        return;
-    }
-    const QString address = socket->peerAddress().toString();
-    if (open_ >= limits_.connections || perAddress_.value(address) >= limits_.connectionsPerAddress) {
-        socket->abort();
-        socket->deleteLater();
         return;
     }
     watch(socket, address);
@@ -147,20 +151,16 @@ bool WebListener::inspect(QTcpSocket *socket, Watch &w, const QByteArray &bytes)
 
 void WebListener::refuse(QTcpSocket *socket, int status, const QByteArray &extraHeader)
 {
-    // The routes never see this request; what the peer still sends is read and dropped for a
-    // short while, so that it reads the answer before the connection goes.
+    // The routes never see this request. What the peer still sends is no longer read: its sending
+    // stalls once the buffers are full, and the connection stays a short while so that the peer
+    // can read the answer before it goes.
     QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     if (socket->isTransactionStarted())
         socket->commitTransaction();
     socket->readAll();
+    socket->setReadBufferSize(kLingerBytes);
     socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(status) + ' ' + reasonOf(status)
                   + "\r\nContent-Type: text/plain\r\nContent-Length: 0\r\nConnection: close\r\n" + extraHeader + "\r\n");
-    auto drained = std::make_shared<qint64>(0);
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, drained] {
-        *drained += socket->readAll().size();
-        if (*drained > kLingerBytes)
-            socket->abort();
-    });
     connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
         if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState)
             ::shutdown(int(socket->socketDescriptor()), SHUT_WR);

@@ -198,11 +198,22 @@ int main(int argc, char **argv)
         const Line worst{html[1].sender,
                          sohbet::metinBlogu(QStringLiteral("000000"), sohbet::htmlKacis(sohbet::satiriKisalt(huge)))};
         const Line raw{html[1].sender, sohbet::metinBlogu(QStringLiteral("000000"), huge)};
+        // Each line with all the work it leaves for the event loop (layout, drawing), started idle.
+        auto one = [&](const Line &line) {
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            write(view, line);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            return double(t.nsecsElapsed()) / 1e6;
+        };
         std::vector<double> ordinary, cut, whole;
         for (int round = 0; round < rounds; ++round) {
-            ordinary.push_back(timeLines(0, 1, [&](int) { write(view, html[2]); }).wall[0]);
-            cut.push_back(timeLines(0, 1, [&](int) { write(view, worst); }).wall[0]);
-            whole.push_back(timeLines(0, 1, [&](int) { write(view, raw); }).wall[0]);
+            ordinary.push_back(one(html[2]));
+            cut.push_back(one(worst));
+            whole.push_back(one(raw));
         }
         std::printf("HtmlView: worst-case lines (goal: a few ms; median of %d, wall clock): ordinary %.3f ms, 1 MiB chat "
                     "text as the room writes it %.3f ms (%.1fx), 1 MiB fragment straight into the view %.3f ms (%.1fx)\n",

@@ -55,18 +55,31 @@ Tag readTag(const QString &html, qsizetype open, qsizetype close)
 
 QString capped(const QString &html)
 {
-    if (html.size() <= kEnUzunParca)
+    if (html.size() <= kEnCokGorunen)
         return html;
-    qsizetype cut = kEnUzunParca;
-    const qsizetype tag = html.lastIndexOf(QLatin1Char('<'), cut - 1);
-    if (tag >= 0 && html.indexOf(QLatin1Char('>'), tag) >= cut)
-        cut = tag;
-    const qsizetype reference = html.lastIndexOf(QLatin1Char('&'), cut - 1);
-    if (reference >= 0 && cut - reference <= 10 && html.indexOf(QLatin1Char(';'), reference) >= cut)
-        cut = reference;
-    if (cut > 0 && html.at(cut - 1).isHighSurrogate())
-        --cut;
-    return html.left(cut) + QStringLiteral(" …");
+    qsizetype shown = 0;
+    qsizetype i = 0;
+    while (i < html.size()) {
+        const QChar c = html.at(i);
+        qsizetype next = i + 1;
+        bool visible = true;
+        if (c == QLatin1Char('<')) {
+            const qsizetype close = html.indexOf(QLatin1Char('>'), i);
+            next = close < 0 ? html.size() : close + 1;
+            visible = html.mid(i + 1, 3).compare(QLatin1String("img"), Qt::CaseInsensitive) == 0;
+        } else if (c == QLatin1Char('&')) {
+            const qsizetype semi = html.indexOf(QLatin1Char(';'), i);
+            if (semi > i && semi - i <= 10)
+                next = semi + 1;
+        } else if (c.isHighSurrogate() && next < html.size()) {
+            ++next;
+        }
+        if (next > kEnUzunParca || (visible && shown == kEnCokGorunen))
+            return html.left(i) + QStringLiteral(" …");
+        shown += visible ? 1 : 0;
+        i = next;
+    }
+    return html;
 }
 
 RowEnd rowEnd(const QString &html)

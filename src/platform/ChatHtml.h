@@ -17,9 +17,11 @@ struct RowEnd {
 
 RowEnd rowEnd(const QString &html);
 
-// Whatever a window writes, one fragment is laid out in a few milliseconds: a longer one is cut at
-// kEnUzunParca characters (before a tag or character reference the cut would split) and marked.
-inline constexpr qsizetype kEnUzunParca = 32 * 1024;
+// Whatever a window writes, one fragment is laid out in a few milliseconds: it shows at most
+// kEnCokGorunen characters and pictures (a character reference counts as one) in at most kEnUzunParca
+// characters of HTML. A longer one is cut there, never inside a tag or a reference, and marked.
+inline constexpr qsizetype kEnCokGorunen = 2000;
+inline constexpr qsizetype kEnUzunParca = 64 * 1024;
 QString capped(const QString &html);
 // Whether the fragment begins with a block (<hr>, <center>, <p>, ...), which always starts on a row of
 // its own, as in a browser.

@@ -72,26 +72,31 @@ TEST(ChatHtml, BrowserMarkupReadsAsQtRichText)
     EXPECT_EQ(toRichText(row, rowEnd(row), 16), QStringLiteral("<strong><font>selam</font></strong>"));
 }
 
-TEST(ChatHtml, AHugeFragmentIsCutBeforeATagOrReferenceItWouldSplit)
+TEST(ChatHtml, AHugeFragmentShowsAtMostItsShareAndIsCutBetweenTagsAndReferences)
 {
-    const qsizetype n = chathtml::kEnUzunParca;
-    const QString small = QStringLiteral("<b>kısa</b>");
-    EXPECT_EQ(chathtml::capped(small), small);
+    const qsizetype n = chathtml::kEnCokGorunen;
+    const QString a(n, QLatin1Char('a'));
+    const QString pad(n - 1, QLatin1Char('a'));
+    const QString img = QStringLiteral("<img src=\"x.ico\">");
+    QString tags;
+    while (tags.size() <= chathtml::kEnUzunParca)
+        tags += QStringLiteral("<b></b>");
     struct Case {
         QString html;
-        QString kept;   // what stands before the mark
+        QString kept;   // what stands before the mark; the whole html when nothing is cut
+        bool cut;
     };
-    const QString pad(n - 4, QLatin1Char('a'));
     const Case cases[] = {
-        {QString(2 * n, QLatin1Char('a')), QString(n, QLatin1Char('a'))},
-        {pad + QStringLiteral("<img src=\"x\">") + QString(n, QLatin1Char('b')), pad},
-        {pad + QStringLiteral("&amp;&amp;") + QString(n, QLatin1Char('b')), pad},
-        {pad + QStringLiteral("b<i>") + QString(n, QLatin1Char('b')), pad + QStringLiteral("b<i>")},
+        {QStringLiteral("<b>kısa</b>"), QStringLiteral("<b>kısa</b>"), false},
+        {QStringLiteral("<font color=red>") + a + QStringLiteral("</font>"),
+         QStringLiteral("<font color=red>") + a + QStringLiteral("</font>"), false},
+        {a + a, a, true},
+        {pad + img + img, pad + img, true},
+        {pad + QStringLiteral("&amp;&lt;b"), pad + QStringLiteral("&amp;"), true},
+        {tags + QStringLiteral("son"), tags.left(chathtml::kEnUzunParca - chathtml::kEnUzunParca % 7), true},
     };
     for (const Case &k : cases) {
         const QString out = chathtml::capped(k.html);
-        EXPECT_TRUE(out.startsWith(k.kept)) << out.left(40).toStdString();
-        EXPECT_EQ(out.size(), k.kept.size() + 2) << "the kept part and the mark";
-        EXPECT_TRUE(out.endsWith(QStringLiteral(" …")));
+        EXPECT_EQ(out, k.cut ? k.kept + QStringLiteral(" …") : k.kept) << out.left(60).toStdString();
     }
 }

@@ -49,6 +49,25 @@ quint16 freePort()
     return probe.serverPort();
 }
 
+// The answer to the room's challenge: the login line of a scripted member.
+QString loginLine(const QString &challenge, const QString &nick, const QString &password)
+{
+    return QStringLiteral(":010 ") + Handshake_Cevabi(challenge, HandshakeRule{}) + F + nick + F + password + F
+           + QStringLiteral("00:00:00:00:00:00") + F + QStringLiteral("YUK") + F + QStringLiteral("1.23");
+}
+
+// Reads what arrived and hands over every complete line, decoded.
+void eachLine(QTcpSocket &socket, QByteArray &buffer, const std::function<void(const QString &)> &handle)
+{
+    buffer += socket.readAll();
+    qsizetype end;
+    while ((end = buffer.indexOf('\n')) >= 0) {
+        const QString line = wire::decode(buffer.left(end));
+        buffer.remove(0, end + 1);
+        handle(line);
+    }
+}
+
 struct Totals {
     int loginsOk = 0;
     int loginsRefused = 0;
@@ -104,22 +123,14 @@ private:
 
     void read()
     {
-        buffer_ += socket_.readAll();
-        qsizetype end;
-        while ((end = buffer_.indexOf('\n')) >= 0) {
-            const QString line = wire::decode(buffer_.left(end));
-            buffer_.remove(0, end + 1);
-            handle(line);
-        }
+        eachLine(socket_, buffer_, [this](const QString &line) { handle(line); });
     }
 
     void handle(const QString &line)
     {
         const QString code = line.left(4);
         if (code == QLatin1String(":010")) {
-            send(QStringLiteral(":010 ") + Handshake_Cevabi(line.mid(5), HandshakeRule{}) + F + nick_ + F
-                 + QStringLiteral("yuk-parola-") + nick_ + F + QStringLiteral("00:00:00:00:00:00") + F
-                 + QStringLiteral("YUK") + F + QStringLiteral("1.23"));
+            send(loginLine(line.mid(5), nick_, QStringLiteral("yuk-parola-") + nick_));
         } else if (code == QLatin1String(":012")) {
             inRoom_ = true;
             ++totals_.loginsOk;
@@ -215,25 +226,19 @@ public:
 
 private:
     void send(const QString &line) { socket_.write(wire::encode(line + QStringLiteral("\t\n"))); }
-    void read()
+    void read() { eachLine(socket_, buffer_, [this](const QString &line) { handle(line); }); }
+    void handle(const QString &line)
     {
-        buffer_ += socket_.readAll();
-        qsizetype end;
-        while ((end = buffer_.indexOf('\n')) >= 0) {
-            const QString line = wire::decode(buffer_.left(end));
-            buffer_.remove(0, end + 1);
-            const QString code = line.left(4);
-            if (code == QLatin1String(":010"))
-                send(QStringLiteral(":010 ") + Handshake_Cevabi(line.mid(5), HandshakeRule{}) + F + nick_ + F
-                     + QStringLiteral("yuk-parola") + F + QStringLiteral("00:00:00:00:00:00") + F + QStringLiteral("YUK")
-                     + F + QStringLiteral("1.23"));
-            else if (code == QLatin1String(":104") && id_ == 0)
-                id_ = Veri_Parcala(line.mid(5), F).items().value(10).toInt();
-            else if (code == QLatin1String(":241") && asking_) {
-                samples_.push_back(asked_.nsecsElapsed() / 1000);
-                asking_ = false;
-            } else if (code == QLatin1String(":240"))
-                ++received_;
+        const QString code = line.left(4);
+        if (code == QLatin1String(":010")) {
+            send(loginLine(line.mid(5), nick_, QStringLiteral("yuk-parola")));
+        } else if (code == QLatin1String(":104") && id_ == 0) {
+            id_ = Veri_Parcala(line.mid(5), F).items().value(10).toInt();
+        } else if (code == QLatin1String(":241") && asking_) {
+            samples_.push_back(asked_.nsecsElapsed() / 1000);
+            asking_ = false;
+        } else if (code == QLatin1String(":240")) {
+            ++received_;
         }
     }
     void act()

@@ -9,7 +9,6 @@
 #include "settings/Tfrmbrowser.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRandomGenerator>
 
@@ -70,13 +69,17 @@ TEST_F(AlimYolu, ALineWithoutEndIsDroppedAndTheConnectionGoesOn)
 TEST_F(AlimYolu, AHugeChatLineIsCutWithAMark)
 {
     const QString dev(1024 * 1024, QLatin1Char('a'));
-    QElapsedTimer sure;
-    sure.start();
     gonder(QStringLiteral(":140 ") + dev.left(5000) + F + QStringLiteral("0") + F + F + QStringLiteral("1") + F
            + QStringLiteral("0") + F + dev);
     const QString metin = salon->chatbrowser->plainText();
     EXPECT_TRUE(metin.contains(QString(sohbet::kEnUzunSatir, QLatin1Char('a')) + sohbet::kKesikIsareti));
     EXPECT_LT(metin.size(), 3 * sohbet::kEnUzunSatir + 1000);
+    // A picture of the cut line, when GEDIKHAN_SCREENSHOTS names a folder.
+    if (const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS"); !klasor.isEmpty()) {
+        salon->chatbrowser->scrollToEnd();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(salon->grab().save(klasor + QStringLiteral("/kesik-satir.png")));
+    }
     halaCalisiyor(QStringLiteral("after a huge chat line"));
 }
 

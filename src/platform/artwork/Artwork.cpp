@@ -126,6 +126,50 @@ QByteArray uyeIkonuPng(int n)
     return kodla(uyeIkonu(n), "PNG");
 }
 
+namespace {
+
+QImage tasSeridi(QSize kare)
+{
+    QImage serit = Cizim::bos(QSize(kare.width() * kTasKareSayisi, kare.height()));
+    QPainter p(&serit);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 1; k <= kBosTasYuzu; ++k) {
+        p.save();
+        p.translate(kare.width() * (k - 1), 0);
+        p.scale(kare.width() / 30.0, kare.height() / 40.0);
+        Cizer::tasYuzu(p, k);
+        p.restore();
+    }
+    return serit;
+}
+
+} // namespace
+
+QImage buyukTaslar()
+{
+    static const QImage serit = tasSeridi(kBuyukTas);
+    return serit;
+}
+
+QImage kucukTaslar()
+{
+    static const QImage serit = tasSeridi(kKucukTas);
+    return serit;
+}
+
+QImage tasKaresi(int kare, bool buyuk)
+{
+    const QSize boyut = buyuk ? kBuyukTas : kKucukTas;
+    if (kare < 1 || kare > kTasKareSayisi)
+        return Cizim::bos(boyut);
+    return (buyuk ? buyukTaslar() : kucukTaslar()).copy(boyut.width() * (kare - 1), 0, boyut.width(), boyut.height());
+}
+
+QImage istakaZemini(QSize boyut, int sira1Alt, int sira2Alt)
+{
+    return Cizer::istakaZemini(boyut.boundedTo(QSize(2000, 400)).expandedTo(QSize(16, 16)), sira1Alt, sira2Alt);
+}
+
 QImage arkaPlan(int n)
 {
     static const std::vector<QImage> liste = listeCiz(kArkaPlanSayisi, Cizer::arkaPlan);

@@ -128,6 +128,25 @@ inline constexpr int kSistemIkonu = 0;
 QImage uyeIkonu(int n);
 QByteArray uyeIkonuPng(int n);
 
+// ---------------------------------------------------------------------------------------------
+// The tile strips of the tile tables: 55 frames side by side, frame k (1 to 55) at x = w * (k - 1).
+// Frame v (1 to 53) shows tile value v (colours blue, yellow, red, black; 53 the false okey),
+// frame 54 a blank face (a tile turned face down, an okey laid on the table), frame 55 is unused
+// and transparent. The large strip serves the rack, the discard places and the indicator, the
+// small one the meld areas.
+// ---------------------------------------------------------------------------------------------
+inline constexpr int kTasKareSayisi = 55;
+inline constexpr int kBosTasYuzu = 54;
+inline constexpr QSize kBuyukTas{30, 40};
+inline constexpr QSize kKucukTas{21, 28};
+QImage buyukTaslar();   // 1650 x 40
+QImage kucukTaslar();   // 1155 x 28
+// One frame of a strip; frame 0 or one outside 1..55 is transparent.
+QImage tasKaresi(int kare, bool buyuk = true);
+// The wooden rack behind the 40 slots: a board of `boyut` with a groove below each row of tiles
+// (at the given heights from its top) and a front lip below the second.
+QImage istakaZemini(QSize boyut, int sira1Alt, int sira2Alt);
+
 // Chat and table-chat backgrounds "backpic/back" + n + ".jpg", n 0 to 16: 128 x 128 tiles, soft
 // and light so that chat text stays readable; 0 is plain white. arkaPlanJpg gives JPEG bytes (PNG
 // bytes should Qt's JPEG writer be missing).

@@ -26,6 +26,10 @@ void motif(QPainter &p, int sira, int cesit);
 void esya(QPainter &p, int sira, int cesit);       // the rows of things
 void renkliYuz(QPainter &p, int satir, int cesit); // satir 0 smiling, 1 grinning
 
+// Tile face v (1 to 53, 54 the blank face) in a 30 x 40 unit box; nothing for other values.
+void tasYuzu(QPainter &p, int v);
+QImage istakaZemini(QSize boyut, int sira1Alt, int sira2Alt);
+
 QImage arkaPlan(int n);        // 0 to 16
 QImage masaDeseni(int n);      // 1 to 10
 QImage salonListesiZemini();

@@ -231,3 +231,40 @@ TEST(Artwork, WebPicturesEncodeToWhatTheyShow)
     EXPECT_TRUE(uyeIkonuPng(kUyeIkonuSayisi).isEmpty());
     EXPECT_TRUE(arkaPlanJpg(kArkaPlanSayisi).isEmpty());
 }
+
+TEST(Artwork, TileStripsHold55FramesAndEveryTileIsTold)
+{
+    EXPECT_EQ(buyukTaslar().size(), QSize(30 * kTasKareSayisi, 40));
+    EXPECT_EQ(kucukTaslar().size(), QSize(21 * kTasKareSayisi, 28));
+    for (const bool buyuk : {true, false}) {
+        SCOPED_TRACE(buyuk ? "large" : "small");
+        const std::vector<QImage> kareler = topla([buyuk](int k) { return tasKaresi(k, buyuk); }, 1, kBosTasYuzu);
+        for (int k = 1; k <= kBosTasYuzu; ++k)
+            EXPECT_FALSE(saydam(kareler[std::size_t(k - 1)])) << k;
+        EXPECT_TRUE(saydam(tasKaresi(kTasKareSayisi, buyuk)));
+        EXPECT_TRUE(saydam(tasKaresi(0, buyuk)));
+        // Frame k is the strip's rectangle at x = w (k - 1).
+        const QImage serit = buyuk ? buyukTaslar() : kucukTaslar();
+        const QSize boyut = buyuk ? kBuyukTas : kKucukTas;
+        EXPECT_EQ(serit.copy(boyut.width() * 26, 0, boyut.width(), boyut.height()), tasKaresi(27, buyuk));
+        // Every tile, the false okey and the blank face differ clearly from each other.
+        int i = -1;
+        int j = -1;
+        EXPECT_GE(enAzFark(kareler, 40, &i, &j), buyuk ? 12 : 6) << i + 1 << " and " << j + 1;
+    }
+    // Numbers in the tile's colour: the red 7 shows red, the blue 7 blue, on the same cream face.
+    const auto renkli = [](const QImage &kare, QColor renk) {
+        int n = 0;
+        for (int y = 0; y < kare.height(); ++y)
+            for (int x = 0; x < kare.width(); ++x) {
+                const QColor c = kare.pixelColor(x, y);
+                n += std::abs(c.red() - renk.red()) < 50 && std::abs(c.green() - renk.green()) < 50
+                     && std::abs(c.blue() - renk.blue()) < 50;
+            }
+        return n;
+    };
+    EXPECT_GT(renkli(tasKaresi(33), QColor(0xc8, 0x1e, 0x1e)), 20);
+    EXPECT_EQ(renkli(tasKaresi(7), QColor(0xc8, 0x1e, 0x1e)), 0);
+    EXPECT_GT(renkli(tasKaresi(7), QColor(0x14, 0x5d, 0xbf)), 20);
+    EXPECT_EQ(istakaZemini(QSize(620, 96), 48, 86).size(), QSize(620, 96));
+}

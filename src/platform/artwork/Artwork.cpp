@@ -136,6 +136,7 @@ QImage tasSeridi(QSize kare)
     for (int k = 1; k <= kBosTasYuzu; ++k) {
         p.save();
         p.translate(kare.width() * (k - 1), 0);
+        p.setClipRect(QRect(QPoint(0, 0), kare));   // no shade of a frame spills into the next
         p.scale(kare.width() / 30.0, kare.height() / 40.0);
         Cizer::tasYuzu(p, k);
         p.restore();

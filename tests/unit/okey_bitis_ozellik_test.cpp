@@ -172,12 +172,7 @@ public:
         }
         if (s > 40)
             return false;
-        const int atilacak = cek(zar(1, 53));
-        if (atilacak == 0)
-            return false;
-        secili = bosSlot(g);
-        g[std::size_t(secili)] = atilacak;
-        return true;
+        return atilacakKoy(g, secili);
     }
 
     // Seven pairs side by side in runs of adjacent slots, and the tile to discard in a gap.
@@ -200,12 +195,7 @@ public:
             }
             s += 2 + (zar(0, 3) == 0 ? 1 : 0);
         }
-        const int atilacak = cek(zar(1, 53));
-        if (atilacak == 0)
-            return false;
-        secili = bosSlot(g);
-        g[std::size_t(secili)] = atilacak;
-        return true;
+        return atilacakKoy(g, secili);
     }
 
     // 15 tiles drawn at random, spread over the rack.
@@ -261,6 +251,17 @@ private:
             return 0;
         --kutu_[std::size_t(v)];
         return v;
+    }
+
+    // One more tile, the one to discard, into a free slot; it is the selection.
+    bool atilacakKoy(Istaka &g, int &secili)
+    {
+        const int atilacak = cek(zar(1, 53));
+        if (atilacak == 0)
+            return false;
+        secili = bosSlot(g);
+        g[std::size_t(secili)] = atilacak;
+        return true;
     }
 
     int bosSlot(const Istaka &g)

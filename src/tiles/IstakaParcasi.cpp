@@ -43,10 +43,15 @@ QString tasAdi(int v)
 
 } // namespace
 
-void TasResmi::mousePressEvent(QMouseEvent *olay)
+// The window's own control of that name, or a new one.
+template <class T, class F>
+T *denetim(QWidget *masa, const QString &ad, F &&yap)
 {
-    emit basildi(olay->button());
-    olay->accept();
+    if (T *var = masa->findChild<T *>(ad, Qt::FindDirectChildrenOnly))
+        return var;
+    T *yeni = yap();
+    yeni->setObjectName(ad);
+    return yeni;
 }
 
 QPoint IstakaParcasi::slotYeri(int i)
@@ -62,38 +67,65 @@ IstakaParcasi::IstakaParcasi(QWidget *masa, IstakaOrtami ortam) : QObject(masa),
     zemin_->setPixmap(QPixmap::fromImage(Artwork::istakaZemini(kZemin.size(), kSira1Ust + 40 - kZemin.y(),
                                                                    kSira2Ust + 40 - kZemin.y())));
     for (int i = 1; i <= kIstakaSlotu; ++i) {
-        auto *resim = new TasResmi(masa);
-        resim->setObjectName(QStringLiteral("imgistaka_") + QString::number(i));
+        QLabel *resim = denetim<QLabel>(masa, QStringLiteral("imgistaka_") + QString::number(i), [masa] {
+            return new QLabel(masa);
+        });
         resim->setGeometry(QRect(slotYeri(i), Artwork::kBuyukTas));
         resim->setAccessibleName(tasAdi(0));
-        connect(resim, &TasResmi::basildi, this, [this, i](Qt::MouseButton d) { Istaka_Fare_Basildi(i, d); });
+        resim->setProperty("istakaSlotu", i);
+        resim->installEventFilter(this);
+        resim->raise();
         img_istaka[std::size_t(i)] = resim;
     }
-    Shapeistaka = new TasResmi(masa);
-    Shapeistaka->setObjectName(QStringLiteral("Shapeistaka"));
+    zemin_->stackUnder(img_istaka[1]);
+    Shapeistaka = denetim<QLabel>(masa, QStringLiteral("Shapeistaka"), [masa] { return new QLabel(masa); });
     Shapeistaka->resize(32, 42);
     Shapeistaka->setStyleSheet(QStringLiteral("QLabel { border: 2px solid #800000; background: transparent; }"));
     Shapeistaka->hide();
-    connect(Shapeistaka, &TasResmi::basildi, this, &IstakaParcasi::ShapeistakaMouseDown);
+    Shapeistaka->installEventFilter(this);
 
-    btnseridiz = new QPushButton(QStringLiteral("Seri Diz"), masa);
-    btnseridiz->setObjectName(QStringLiteral("btnseridiz"));
-    btnseridiz->setGeometry(735, 450, 84, 24);
-    btnseridiz->setFocusPolicy(Qt::NoFocus);
+    const auto dugme = [masa](const QString &yazi, QRect yer) {
+        return [masa, yazi, yer] {
+            auto *d = new QPushButton(yazi, masa);
+            d->setGeometry(yer);
+            d->setFocusPolicy(Qt::NoFocus);
+            return d;
+        };
+    };
+    btnseridiz = denetim<QPushButton>(masa, QStringLiteral("btnseridiz"),
+                                      dugme(QStringLiteral("Seri Diz"), QRect(735, 450, 84, 24)));
     connect(btnseridiz, &QPushButton::clicked, this, &IstakaParcasi::btnseridizClick);
-    btnciftdiz = new QPushButton(QStringLiteral("Çift Diz"), masa);
-    btnciftdiz->setObjectName(QStringLiteral("btnciftdiz"));
-    btnciftdiz->setGeometry(735, 478, 84, 24);
-    btnciftdiz->setFocusPolicy(Qt::NoFocus);
+    btnciftdiz = denetim<QPushButton>(masa, QStringLiteral("btnciftdiz"),
+                                      dugme(QStringLiteral("Çift Diz"), QRect(735, 478, 84, 24)));
     connect(btnciftdiz, &QPushButton::clicked, this, &IstakaParcasi::btnciftdizClick);
-    CheckBox1 = new QCheckBox(QStringLiteral("Puan hesapla"), masa);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(735, 506, 110, 18);
+    CheckBox1 = denetim<QCheckBox>(masa, QStringLiteral("CheckBox1"), [masa] {
+        auto *k = new QCheckBox(QStringLiteral("Puan hesapla"), masa);
+        k->setGeometry(735, 506, 110, 18);
+        return k;
+    });
     connect(CheckBox1, &QCheckBox::toggled, this, &IstakaParcasi::CheckBox1Click);
-    Label2 = new QLabel(QStringLiteral("0 Puan"), masa);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(737, 526, 110, 16);
-    Label2->hide();
+    Label2 = denetim<QLabel>(masa, QStringLiteral("Label2"), [masa] {
+        auto *l = new QLabel(QStringLiteral("0 Puan"), masa);
+        l->setGeometry(737, 526, 110, 16);
+        return l;
+    });
+    Label2->setVisible(CheckBox1->isChecked());
+}
+
+bool IstakaParcasi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() != QEvent::MouseButtonPress)
+        return QObject::eventFilter(nesne, olay);
+    const Qt::MouseButton dugme = static_cast<QMouseEvent *>(olay)->button();
+    if (nesne == Shapeistaka) {
+        ShapeistakaMouseDown(dugme);
+        return true;
+    }
+    const QVariant slot = nesne->property("istakaSlotu");
+    if (!slot.isValid())
+        return QObject::eventFilter(nesne, olay);
+    Istaka_Fare_Basildi(slot.toInt(), dugme);
+    return true;
 }
 
 void IstakaParcasi::Tas_Resmi_Ciz(int v, QLabel *resim)

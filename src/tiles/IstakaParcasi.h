@@ -5,6 +5,8 @@
 //
 // The table window hosts it: it hands over its own widget (the slots are placed on it at the
 // table's pixel positions), the table state the rack shares with turn play, and the sounds.
+// Controls the window already has under the rack's names (imgistaka_1..40, Shapeistaka,
+// btnseridiz, btnciftdiz, CheckBox1, Label2) are taken over; the missing ones are created.
 #pragma once
 
 #include "rules/Taslar.h"
@@ -19,18 +21,6 @@
 class QCheckBox;
 class QPushButton;
 class Sounds;
-
-// A picture control that reports mouse presses, as the slot pictures and the selection frame need.
-class TasResmi : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void basildi(Qt::MouseButton dugme);
-
-protected:
-    void mousePressEvent(QMouseEvent *olay) override;
-};
 
 // What the rack shares with its table: the selection (0 none, 1..40 a slot, 41 the side tile,
 // 43 the pile tile), the okey and the game kind, the sounds and the table's sound switch.
@@ -52,8 +42,8 @@ public:
 
     // The tile value at each position: 1..40 slots, 41 side tile, 42 unused, 43 pile tile.
     Istaka G_istaka{};
-    std::array<TasResmi *, 44> img_istaka{};   // 1..40
-    TasResmi *Shapeistaka = nullptr;
+    std::array<QLabel *, 44> img_istaka{};   // 1..40
+    QLabel *Shapeistaka = nullptr;
     QPushButton *btnseridiz = nullptr;
     QPushButton *btnciftdiz = nullptr;
     QCheckBox *CheckBox1 = nullptr;             // "Puan hesapla"
@@ -97,6 +87,9 @@ signals:
     // A tile came into the rack from the side tile (41) or the pile (43); turn play completes
     // the take and sends it.
     void kenardanAlindi(int kaynak);
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void sesCal();

@@ -44,8 +44,8 @@ protected:
         masa.show();
     }
 
-    TasResmi *slot(int i) { return masa.findChild<TasResmi *>(QStringLiteral("imgistaka_") + QString::number(i)); }
-    TasResmi *cerceve() { return masa.findChild<TasResmi *>(QStringLiteral("Shapeistaka")); }
+    QLabel *slot(int i) { return masa.findChild<QLabel *>(QStringLiteral("imgistaka_") + QString::number(i)); }
+    QLabel *cerceve() { return masa.findChild<QLabel *>(QStringLiteral("Shapeistaka")); }
     void tikla(QWidget *w, Qt::MouseButton d = Qt::LeftButton) { QTest::mouseClick(w, d, {}, QPoint(10, 10)); }
     QImage resim(int i) { return slot(i)->pixmap().toImage(); }
     std::vector<int> slotlar(int ilk, int son)
@@ -224,4 +224,37 @@ TEST_F(IstakaTesti, PicturesOfAnOkeyHandAndA101Hand)
     tikla(slot(24));
     tikla(slot(6), Qt::RightButton);
     kaydet("istaka_101");
+}
+
+TEST(IstakaParcasi, TakesOverTheControlsTheTableWindowAlreadyHas)
+{
+    QWidget masa;
+    masa.resize(922, 692);
+    auto *yuva = new QLabel(&masa);
+    yuva->setObjectName(QStringLiteral("imgistaka_5"));
+    auto *seriDiz = new QPushButton(QStringLiteral("Seri Diz"), &masa);
+    seriDiz->setObjectName(QStringLiteral("btnseridiz"));
+    auto *kutu = new QCheckBox(QStringLiteral("Puan hesapla"), &masa);
+    kutu->setObjectName(QStringLiteral("CheckBox1"));
+    int secili = 0, okey = 31, oyunTuru = 2;
+    IstakaParcasi istaka(&masa, {secili, okey, oyunTuru, nullptr, {}});
+    masa.show();
+    EXPECT_EQ(istaka.img_istaka[5], yuva);
+    EXPECT_EQ(yuva->geometry(), QRect(237, 450, 30, 40));
+    EXPECT_EQ(istaka.btnseridiz, seriDiz);
+    EXPECT_EQ(istaka.CheckBox1, kutu);
+    EXPECT_EQ(masa.findChildren<QPushButton *>(QStringLiteral("btnseridiz")).size(), 1);
+    EXPECT_EQ(masa.findChildren<QLabel *>(QStringLiteral("imgistaka_5")).size(), 1);
+    // The taken-over controls work as the rack's own.
+    istaka.G_istaka[5] = 7;
+    istaka.Istaka_Yenile();
+    QTest::mouseClick(yuva, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(secili, 5);
+    istaka.G_istaka[1] = 9;
+    istaka.G_istaka[5] = 0;
+    seriDiz->click();
+    EXPECT_EQ(secili, 0);
+    EXPECT_EQ(istaka.G_istaka[1], 9);
+    kutu->click();
+    EXPECT_TRUE(istaka.Label2->isVisible());
 }

@@ -76,6 +76,7 @@ bool Room::listen(const QHostAddress &address, quint16 port, QString *error)
         return false;
     }
     listening::keepAccepting(server_);
+    loadSettings();
     lastPingMs_ = QDateTime::currentMSecsSinceEpoch();
     ticker_.start();
     return true;
@@ -117,6 +118,9 @@ void Room::buildHandlers()
         {QStringLiteral(":382"), &Room::acceptInvitation},
         {QStringLiteral(":900"), &Room::roomCommand},
         {QStringLiteral(":105"), &Room::banListRequest},
+        {QStringLiteral(":106"), &Room::penaltyRequest},
+        {QStringLiteral(":913"), &Room::offerAnswer},
+        {QStringLiteral(":904"), &Room::roomList},
     };
 }
 
@@ -245,6 +249,19 @@ void Room::admit(Session &s, const Member &member)
 {
     const qint64 now = Service::now();
     Storage &storage = service_.storage();
+    if (const auto why = storage.suspension(member.nick)) {
+        refuse(s, QStringLiteral("Nickiniz askıya alınmıştır. Sebep: %1").arg(why->isEmpty() ? QStringLiteral("-") : *why));
+        return;
+    }
+    if (settings_.closed && member.level < 6) {
+        refuse(s, QStringLiteral("Bu salon şu an kapalı."));
+        return;
+    }
+    if (const auto ban = storage.activeBan(member.nick, info_.number, now); ban && ban->blacklist) {
+        refuse(s, QStringLiteral("Bu salonun kara listesindesiniz. Süreniz %1 tarihinde bitecek.")
+                      .arg(QDateTime::fromSecsSinceEpoch(ban->until).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+        return;
+    }
     if (const auto ban = storage.activeBan(member.nick, info_.number, now)) {
         refuse(s, QStringLiteral("Banlısınız. Banınız %1 tarihinde bitecek. Sebep: %2")
                       .arg(QDateTime::fromSecsSinceEpoch(ban->until).toString(QStringLiteral("dd.MM.yyyy HH:mm")),
@@ -278,6 +295,7 @@ void Room::admit(Session &s, const Member &member)
     s.enteredAt = now;
     s.creditFrom = now;
     members_[s.id] = &s;
+    seen_[Storage::nickKey(member.nick)] = now;
     service_.enterOnline(s);
     qInfo("room %d: %s (member %d) entered from %s", info_.number, qPrintable(member.nick), s.id, qPrintable(s.address));
 
@@ -350,6 +368,7 @@ void Room::leave(Session &s, const QString &why)
     s.member.minutesOnline += (Service::now() - s.enteredAt) / 60;
     saveMember(s);
     members_.erase(s.id);
+    seen_[Storage::nickKey(s.member.nick)] = Service::now();
     service_.leaveOnline(s);
     qInfo("room %d: %s (member %d) left: %s", info_.number, qPrintable(s.member.nick), s.id, qPrintable(why));
     broadcast(QStringLiteral(":102 ") + memberRecord(s));

@@ -35,6 +35,13 @@ struct RoomSettings {
     QString managersMessage;
     bool chatClosed = false;
     bool closedToPlayers = false;
+    bool closed = false;               // closed by the upper management: only level 6 and up enter
+    bool spectatorsClosed = false;     // tables closed to spectators
+    bool tableNamesClosed = false;     // tables may not be given names
+    bool managementChatOff = false;
+    bool contest = false;
+    bool tournament = false;
+    QString requestedName;             // a new room name waiting for the management's approval
 
     static QStringList defaultGameSettings();
 };
@@ -135,6 +142,28 @@ private:
     QString tableState(const Table &t, const Session &s) const;
     Table *table(int number);
     QString tableSettingsError(int kind, bool partners, int hands) const;
+
+    // Administration (RoomAdmin.cpp): the commands of the managers' menu beyond the basic ones,
+    // appointments, penalties, the room list; settings kept in the database.
+    bool adminCommand(Session &s, const QString &sub, const QStringList &fields);
+    void penaltyRequest(Session &s, const QString &payload);
+    void offerAnswer(Session &s, const QString &payload);
+    void roomList(Session &s, const QString &payload);
+    void blacklistAdd(Session &manager, const QStringList &fields);
+    void penalise(Session &manager, const QStringList &fields, const QString &kind, int hours);
+    void sendPenalties(Session &s, const QString &nick);
+    bool seenSince(const QString &nick, qint64 since) const;
+    void loadSettings();
+    void saveSettings();
+    static QString levelTitle(int level);
+    struct Offer {
+        int level = 0;
+        int fromId = 0;
+        QString number;
+    };
+    QHash<int, Offer> offers_;           // open appointment offers, by the offered member's number
+    QHash<QString, qint64> seen_;        // nick key -> last time the member was in the room
+    int offerSerial_ = 0;
 
     // Management (RoomModeration.cpp)
     void roomCommand(Session &s, const QString &payload);

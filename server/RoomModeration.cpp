@@ -221,9 +221,10 @@ void Room::roomCommand(Session &s, const QString &payload)
                       .arg(info_.name)
                       .arg(present())
                       .arg(tables_.size()));
-    } else {
+    } else if (!adminCommand(s, sub, fields)) {
         notice(s, QStringLiteral("Bu işlem bu sunucuda yapılamıyor."));
     }
+    saveSettings();
 }
 
 void Room::kick(Session &manager, const QStringList &fields)
@@ -243,14 +244,23 @@ void Room::kick(Session &manager, const QStringList &fields)
 
 void Room::ban(Session &manager, const QStringList &fields, bool byNick)
 {
-    // member number, hours, reason (or, offline, the nick), "1", "1", the reason chosen in the list
-    if (manager.member.level < 2) {
+    // member number, hours, reason (or, offline, the nick), "1", "1", the reason chosen in the list.
+    // Below level 6 an offline ban reaches only a nick that was in the room since the manager came.
+    if (manager.member.level < (byNick ? 1 : 2)) {
         noRight(manager);
         return;
     }
     const qint64 hours = std::clamp<qint64>(wire::toNumber(field(fields, 1)), 1, 24 * 365);
-    const QString text = wire::userText(field(fields, 2)).trimmed().left(200);
+    const QString text = wire::userText(field(fields, 2)).trimmed();
     const QString kind = wire::userText(field(fields, 5)).trimmed().left(100);
+    if (text.size() > 255) {
+        notice(manager, QStringLiteral("Sebep çok uzun."));
+        return;
+    }
+    if (byNick && manager.member.level < 6 && !seenSince(text, manager.enteredAt)) {
+        notice(manager, QStringLiteral("Oyuncu sizden sonra bu salona girmemiş!"));
+        return;
+    }
     Ban b;
     Session *t = nullptr;
     if (byNick) {
@@ -359,32 +369,65 @@ void Room::banListRequest(Session &s, const QString &payload)
     }
     Storage &storage = service_.storage();
     const qint64 now = Service::now();
-    auto record = [](const Ban &b) -> QString {
+    auto stamp = [](qint64 secs) { return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("dd.MM.yyyy HH:mm")); };
+    // Records at 0x08, fields at 0x07; the approval's two fields only once a ban is approved.
+    auto record = [&](const Ban &b) -> QString {
         const qint64 hours = (b.until - b.created + 3599) / 3600;
-        return b.nick + R + (b.room == 0 ? QStringLiteral("Sistem") : QStringLiteral("Salon")) + R
-               + QDateTime::fromSecsSinceEpoch(b.created).toString(QStringLiteral("dd.MM.yyyy HH:mm")) + R
-               + QStringLiteral("%1 saat").arg(hours) + R + (b.reason.isEmpty() ? b.kind : b.reason) + R + b.byNick + R
-               + QString::number(b.id);
+        const QString kind = b.blacklist ? QStringLiteral("Kara Liste")
+                                         : (b.room == 0 ? QStringLiteral("Sistem") : QStringLiteral("Salon"));
+        QString r = b.nick + R + kind + R + stamp(b.created) + R + QStringLiteral("%1 saat").arg(hours) + R
+                    + (b.reason.isEmpty() || b.blacklist ? b.kind : b.reason) + R + b.byNick + R + QString::number(b.id);
+        if (!b.approvedBy.isEmpty())
+            r += R + b.approvedBy + R + stamp(b.approvedAt);
+        return r;
     };
-    if (what == QLatin1String("banlist") || what == QLatin1String("sistembanlist") || what == QLatin1String("banlinick")) {
-        const QString nick = what == QLatin1String("banlinick") ? Storage::nickKey(f.at(1)) : QString();
+    auto list = [&](const QList<Ban> &bans, const QString &nick = QString()) {
         QStringList records;
-        for (const Ban &b : storage.bans(info_.number, now))
+        for (const Ban &b : bans)
             if (nick.isEmpty() || Storage::nickKey(b.nick) == nick)
                 records << record(b);
         s.send(QStringLiteral(":105 ") + records.join(F));
+    };
+    // A ban or blacklist entry this room may change: its own, or one for every room.
+    auto reachable = [&](qint64 id) -> std::optional<Ban> {
+        const std::optional<Ban> b = storage.banById(id);
+        if (!b || (b->room != 0 && b->room != info_.number)) {
+            notice(s, QStringLiteral("Böyle bir ban bulunamadı."));
+            return std::nullopt;
+        }
+        return b;
+    };
+    if (what == QLatin1String("banlist")) {
+        list(storage.bans(info_.number, now));
+    } else if (what == QLatin1String("sistembanlist")) {
+        list(storage.systemBans(now));
+    } else if (what == QLatin1String("banlinick")) {
+        list(storage.bans(info_.number, now), Storage::nickKey(f.at(1)));
     } else if (what == QLatin1String("karaliste")) {
-        s.send(QStringLiteral(":105 "));
+        list(storage.blacklist(info_.number, now));
     } else if (what == QLatin1String("bankaldir")) {
         const int id = f.number(1);
-        const std::optional<Ban> b = storage.banById(id);
+        const std::optional<Ban> b = reachable(id);
         if (b && mayUndo(s, *b, 2) && storage.removeBan(id)) {
             qInfo("room %d: %s lifted ban %d", info_.number, qPrintable(s.member.nick), id);
             notice(s, QStringLiteral("%1 adlı üyenin banı kaldırıldı.").arg(b->nick));
         }
     } else if (what == QLatin1String("banonay")) {
-        const std::optional<Ban> b = storage.banById(f.number(1));
-        if (b && mayUndo(s, *b, 6))
-            notice(s, QStringLiteral("Ban onaylandı."));
+        if (s.member.level < 6) {
+            noRight(s);
+            return;
+        }
+        const int id = f.number(1);
+        const std::optional<Ban> b = reachable(id);
+        if (b && mayUndo(s, *b, 6) && storage.approveBan(id, s.member.nick, now))
+            notice(s, QStringLiteral("%1 adlı üyenin banı onaylandı.").arg(b->nick));
+    } else if (what == QLatin1String("bantemizle")) {
+        // Every entry must be one the manager may lift.
+        for (const Ban &b : storage.blacklist(info_.number, now))
+            if (!mayUndo(s, b, 2))
+                return;
+        const int removed = storage.clearBlacklist(info_.number);
+        qInfo("room %d: %s cleared the blacklist (%d)", info_.number, qPrintable(s.member.nick), removed);
+        notice(s, QStringLiteral("Kara liste temizlendi."));
     }
 }

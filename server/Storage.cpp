@@ -30,11 +30,29 @@ const char *const kSchema[] = {
     " id INTEGER PRIMARY KEY AUTOINCREMENT, nick TEXT NOT NULL, nick_key TEXT NOT NULL, room INTEGER NOT NULL,"
     " until INTEGER NOT NULL, reason TEXT NOT NULL, by_nick TEXT NOT NULL, kind TEXT NOT NULL, created INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS bans_by_nick ON bans(nick_key)",
+    "CREATE TABLE IF NOT EXISTS penalties ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, nick TEXT NOT NULL, nick_key TEXT NOT NULL, kind TEXT NOT NULL,"
+    " created INTEGER NOT NULL, hours INTEGER NOT NULL, reason TEXT NOT NULL, by_nick TEXT NOT NULL, room INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS suspensions ("
+    " nick_key TEXT PRIMARY KEY, reason TEXT NOT NULL, by_nick TEXT NOT NULL, created INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS room_values ("
+    " room INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (room, key))",
     "CREATE TABLE IF NOT EXISTS friends (a INTEGER NOT NULL, b INTEGER NOT NULL, PRIMARY KEY (a, b))",
     "CREATE TABLE IF NOT EXISTS offline_messages ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT, to_id INTEGER NOT NULL, from_nick TEXT NOT NULL, text TEXT NOT NULL,"
     " sent INTEGER NOT NULL)",
 };
+
+// Columns added after the first release; adding one that is there already fails harmlessly.
+const char *const kAddedColumns[] = {
+    "ALTER TABLE bans ADD COLUMN blacklist INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE bans ADD COLUMN approved_by TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE bans ADD COLUMN approved_at INTEGER NOT NULL DEFAULT 0",
+};
+
+const QString kBanColumns =
+    QStringLiteral("id, nick, room, until, reason, by_nick, kind, created, blacklist, approved_by, approved_at");
+const QString kPenaltyColumns = QStringLiteral("id, nick, kind, created, hours, reason, by_nick, room");
 
 const QString kMemberColumns = QStringLiteral(
     "id, nick, password_hash, sex, points, level, nick_colour, message_colour, avatar, credits, minutes_online,"
@@ -91,7 +109,24 @@ Ban readBan(const QSqlQuery &q)
     b.byNick = q.value(5).toString();
     b.kind = q.value(6).toString();
     b.created = q.value(7).toLongLong();
+    b.blacklist = q.value(8).toBool();
+    b.approvedBy = q.value(9).toString();
+    b.approvedAt = q.value(10).toLongLong();
     return b;
+}
+
+Penalty readPenalty(const QSqlQuery &q)
+{
+    Penalty p;
+    p.id = q.value(0).toLongLong();
+    p.nick = q.value(1).toString();
+    p.kind = q.value(2).toString();
+    p.created = q.value(3).toLongLong();
+    p.hours = q.value(4).toInt();
+    p.reason = q.value(5).toString();
+    p.byNick = q.value(6).toString();
+    p.room = q.value(7).toInt();
+    return p;
 }
 
 } // namespace
@@ -143,6 +178,8 @@ bool Storage::open(const QString &path, QString *error)
             return false;
         }
     }
+    for (const char *statement : kAddedColumns)
+        q.exec(QLatin1String(statement));
     if (path != QLatin1String(":memory:"))
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
@@ -281,8 +318,8 @@ QList<Member> Storage::topTen() const
 qint64 Storage::addBan(const Ban &b)
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QStringLiteral("INSERT INTO bans (nick, nick_key, room, until, reason, by_nick, kind, created)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(QStringLiteral("INSERT INTO bans (nick, nick_key, room, until, reason, by_nick, kind, created, blacklist)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(notNull(b.nick));
     q.addBindValue(nickKey(b.nick));
     q.addBindValue(b.room);
@@ -291,6 +328,7 @@ qint64 Storage::addBan(const Ban &b)
     q.addBindValue(notNull(b.byNick));
     q.addBindValue(notNull(b.kind));
     q.addBindValue(b.created);
+    q.addBindValue(b.blacklist ? 1 : 0);
     if (!q.exec())
         return 0;
     return q.lastInsertId().toLongLong();
@@ -299,7 +337,7 @@ qint64 Storage::addBan(const Ban &b)
 std::optional<Ban> Storage::activeBan(const QString &nick, int room, qint64 now) const
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QStringLiteral("SELECT id, nick, room, until, reason, by_nick, kind, created FROM bans"
+    q.prepare(QStringLiteral("SELECT ") + kBanColumns + QStringLiteral(" FROM bans"
                              " WHERE nick_key = ? AND (room = 0 OR room = ?) AND until > ? ORDER BY until DESC LIMIT 1"));
     q.addBindValue(nickKey(nick));
     q.addBindValue(room);
@@ -313,24 +351,14 @@ QList<Ban> Storage::bans(int room, qint64 now) const
 {
     QList<Ban> list;
     QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QStringLiteral("SELECT id, nick, room, until, reason, by_nick, kind, created FROM bans"
-                             " WHERE (room = 0 OR room = ?) AND until > ? ORDER BY created DESC LIMIT 500"));
+    q.prepare(QStringLiteral("SELECT ") + kBanColumns + QStringLiteral(" FROM bans"
+                             " WHERE (room = 0 OR room = ?) AND blacklist = 0 AND until > ? ORDER BY created DESC LIMIT 500"));
     q.addBindValue(room);
     q.addBindValue(now);
     if (q.exec())
         while (q.next())
             list.append(readBan(q));
     return list;
-}
-
-std::optional<Ban> Storage::banById(qint64 id) const
-{
-    QSqlQuery q(QSqlDatabase::database(connection_));
-    q.prepare(QStringLiteral("SELECT id, nick, room, until, reason, by_nick, kind, created FROM bans WHERE id = ?"));
-    q.addBindValue(id);
-    if (q.exec() && q.next())
-        return readBan(q);
-    return std::nullopt;
 }
 
 bool Storage::removeBan(qint64 id)
@@ -414,4 +442,149 @@ QList<OfflineMessage> Storage::takeOfflineMessages(qint64 to)
     d.addBindValue(to);
     d.exec();
     return list;
+}
+
+namespace {
+
+QList<Ban> banQuery(const QString &connection, const QString &where, const QVariantList &values)
+{
+    QList<Ban> list;
+    QSqlQuery q(QSqlDatabase::database(connection));
+    q.prepare(QStringLiteral("SELECT ") + kBanColumns + QStringLiteral(" FROM bans WHERE ") + where
+              + QStringLiteral(" ORDER BY created DESC LIMIT 500"));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (q.exec())
+        while (q.next())
+            list.append(readBan(q));
+    return list;
+}
+
+bool change(const QString &connection, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(QSqlDatabase::database(connection));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return q.exec() && q.numRowsAffected() > 0;
+}
+
+} // namespace
+
+QList<Ban> Storage::systemBans(qint64 now) const
+{
+    return banQuery(connection_, QStringLiteral("room = 0 AND blacklist = 0 AND until > ?"), {now});
+}
+
+QList<Ban> Storage::blacklist(int room, qint64 now) const
+{
+    return banQuery(connection_, QStringLiteral("room = ? AND blacklist = 1 AND until > ?"), {room, now});
+}
+
+std::optional<Ban> Storage::banById(qint64 id) const
+{
+    const QList<Ban> found = banQuery(connection_, QStringLiteral("id = ?"), {id});
+    return found.isEmpty() ? std::nullopt : std::optional<Ban>(found.first());
+}
+
+bool Storage::approveBan(qint64 id, const QString &byNick, qint64 at)
+{
+    return change(connection_, QStringLiteral("UPDATE bans SET approved_by = ?, approved_at = ? WHERE id = ? AND blacklist = 0"),
+                  {notNull(byNick), at, id});
+}
+
+int Storage::clearBlacklist(int room)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("DELETE FROM bans WHERE room = ? AND blacklist = 1"));
+    q.addBindValue(room);
+    return q.exec() ? q.numRowsAffected() : 0;
+}
+
+int Storage::banCount(const QString &nick) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM bans WHERE nick_key = ? AND blacklist = 0"));
+    q.addBindValue(nickKey(nick));
+    return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
+qint64 Storage::addPenalty(const Penalty &p)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("INSERT INTO penalties (nick, nick_key, kind, created, hours, reason, by_nick, room)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant &v : QVariantList{notNull(p.nick), nickKey(p.nick), notNull(p.kind), p.created, p.hours,
+                                          notNull(p.reason), notNull(p.byNick), p.room})
+        q.addBindValue(v);
+    return q.exec() ? q.lastInsertId().toLongLong() : 0;
+}
+
+QList<Penalty> Storage::penalties(const QString &nick) const
+{
+    QList<Penalty> list;
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT ") + kPenaltyColumns + QStringLiteral(" FROM penalties WHERE ? = '' OR nick_key = ?"
+                                                                           " ORDER BY created DESC, id DESC LIMIT 500"));
+    q.addBindValue(nickKey(nick));
+    q.addBindValue(nickKey(nick));
+    if (q.exec())
+        while (q.next())
+            list.append(readPenalty(q));
+    return list;
+}
+
+std::optional<Penalty> Storage::penaltyById(qint64 id) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT ") + kPenaltyColumns + QStringLiteral(" FROM penalties WHERE id = ?"));
+    q.addBindValue(id);
+    if (q.exec() && q.next())
+        return readPenalty(q);
+    return std::nullopt;
+}
+
+bool Storage::removePenalty(qint64 id)
+{
+    return change(connection_, QStringLiteral("DELETE FROM penalties WHERE id = ?"), {id});
+}
+
+bool Storage::suspend(const QString &nick, const QString &reason, const QString &byNick, qint64 at)
+{
+    return change(connection_,
+                  QStringLiteral("INSERT OR REPLACE INTO suspensions (nick_key, reason, by_nick, created) VALUES (?, ?, ?, ?)"),
+                  {nickKey(nick), notNull(reason), notNull(byNick), at});
+}
+
+bool Storage::unsuspend(const QString &nick)
+{
+    return change(connection_, QStringLiteral("DELETE FROM suspensions WHERE nick_key = ?"), {nickKey(nick)});
+}
+
+std::optional<QString> Storage::suspension(const QString &nick) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT reason FROM suspensions WHERE nick_key = ?"));
+    q.addBindValue(nickKey(nick));
+    if (q.exec() && q.next())
+        return q.value(0).toString();
+    return std::nullopt;
+}
+
+void Storage::setRoomValue(int room, const QString &key, const QString &value)
+{
+    change(connection_, QStringLiteral("INSERT OR REPLACE INTO room_values (room, key, value) VALUES (?, ?, ?)"),
+           {room, notNull(key), notNull(value)});
+}
+
+QHash<QString, QString> Storage::roomValues(int room) const
+{
+    QHash<QString, QString> values;
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT key, value FROM room_values WHERE room = ?"));
+    q.addBindValue(room);
+    if (q.exec())
+        while (q.next())
+            values.insert(q.value(0).toString(), q.value(1).toString());
+    return values;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -45,6 +46,21 @@ struct Ban {
     QString byNick;
     QString kind;             // what the manager chose in the list ("Küfür"), may be empty
     qint64 created = 0;
+    bool blacklist = false;   // the room's blacklist: only that room is closed to the nick
+    QString approvedBy;       // the senior manager who approved the ban, empty until then
+    qint64 approvedAt = 0;
+};
+
+// A penalty given to a manager ("Uyarı Cezası", "Seviye Cezası", "Yönetici Cezası").
+struct Penalty {
+    qint64 id = 0;
+    QString nick;
+    QString kind;
+    qint64 created = 0;
+    int hours = 0;
+    QString reason;
+    QString byNick;
+    int room = 0;
 };
 
 struct OfflineMessage {
@@ -88,8 +104,28 @@ public:
     // The ban in force for the nick in the room (a ban for every room counts too), the one that ends last.
     std::optional<Ban> activeBan(const QString &nick, int room, qint64 now) const;
     QList<Ban> bans(int room, qint64 now) const;   // in force, for the room and for every room
+    QList<Ban> systemBans(qint64 now) const;       // in force, for every room
+    QList<Ban> blacklist(int room, qint64 now) const;
     std::optional<Ban> banById(qint64 id) const;
     bool removeBan(qint64 id);
+    bool approveBan(qint64 id, const QString &byNick, qint64 at);
+    int clearBlacklist(int room);
+    int banCount(const QString &nick) const;       // every ban the nick ever had
+
+    qint64 addPenalty(const Penalty &penalty);
+    // The penalties of a nick (every nick when empty), newest first.
+    QList<Penalty> penalties(const QString &nick) const;
+    std::optional<Penalty> penaltyById(qint64 id) const;
+    bool removePenalty(qint64 id);
+
+    // Suspended nicks cannot log in until a senior manager lifts the suspension.
+    bool suspend(const QString &nick, const QString &reason, const QString &byNick, qint64 at);
+    bool unsuspend(const QString &nick);
+    std::optional<QString> suspension(const QString &nick) const;   // the reason, when suspended
+
+    // Room-wide values kept across runs (colours, patterns, messages, open or closed).
+    void setRoomValue(int room, const QString &key, const QString &value);
+    QHash<QString, QString> roomValues(int room) const;
 
     bool areFriends(qint64 a, qint64 b) const;
     bool addFriendship(qint64 a, qint64 b);

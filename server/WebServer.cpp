@@ -9,7 +9,12 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QUrlQuery>
+#include <QUuid>
 #include <QtEndian>
 #include <cmath>
 
@@ -179,6 +184,59 @@ QByteArray WebServer::radioList() const
     return wire::encode(items.join(wire::kAlanAyraci));
 }
 
+namespace {
+
+// The parts of a multipart form: name -> (file name, content). Empty when the body is no such form.
+QHash<QByteArray, QPair<QByteArray, QByteArray>> formParts(const QByteArray &contentType, const QByteArray &body)
+{
+    QHash<QByteArray, QPair<QByteArray, QByteArray>> parts;
+    const qsizetype b = contentType.indexOf("boundary=");
+    if (!contentType.startsWith("multipart/form-data") || b < 0)
+        return parts;
+    QByteArray boundary = contentType.mid(b + 9).trimmed();
+    if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() > 1)
+        boundary = boundary.mid(1, boundary.size() - 2);
+    if (boundary.isEmpty() || boundary.size() > 200)
+        return parts;
+    const QByteArray mark = "--" + boundary;
+    qsizetype pos = body.indexOf(mark);
+    while (pos >= 0) {
+        const qsizetype start = pos + mark.size();
+        if (body.mid(start, 2) == "--")
+            break;
+        const qsizetype next = body.indexOf(mark, start);
+        if (next < 0)
+            break;
+        const QByteArray part = body.mid(start + 2, next - start - 4);   // without the line ends around it
+        const qsizetype headEnd = part.indexOf("\r\n\r\n");
+        if (headEnd >= 0) {
+            const QByteArray head = part.left(headEnd);
+            auto quoted = [&](const QByteArray &key) {
+                const qsizetype k = head.indexOf(QByteArray("; " + key + "=\""));
+                if (k < 0)
+                    return QByteArray();
+                const qsizetype from = k + key.size() + 4;
+                return head.mid(from, head.indexOf('"', from) - from);
+            };
+            const QByteArray name = quoted("name");
+            if (!name.isEmpty())
+                parts.insert(name, {quoted("filename"), part.mid(headEnd + 4)});
+        }
+        pos = next;
+    }
+    return parts;
+}
+
+} // namespace
+
+QString WebServer::uploadFolder() const
+{
+    const QString db = service_.config().resolvedDatabasePath();
+    if (db == QLatin1String(":memory:"))
+        return QDir::tempPath() + QStringLiteral("/gedikhan-masa-reklam-") + QString::number(QCoreApplication::applicationPid());
+    return QFileInfo(db).absolutePath() + QStringLiteral("/masa_reklam");
+}
+
 void WebServer::routes()
 {
     const QByteArray plain = "text/plain; charset=utf-8";
@@ -332,5 +390,38 @@ void WebServer::routes()
             rows += esc(line) + QStringLiteral("<br>");
         return page(title, QStringLiteral("<h1>Masa kaydı: ") + esc(what) + QStringLiteral("</h1>")
                                + (rows.isEmpty() ? QStringLiteral("<p>Kayıt yok.</p>") : rows));
+    });
+    // A table advertisement picture from a manager: a picture of at most 512 KB, stored under a
+    // name of the service's own making; the managers look at it before it is shown.
+    http_.route(QStringLiteral("/upload_islem/masa_banner_upload.php"), QHttpServerRequest::Method::Post,
+                [this](const QHttpServerRequest &request) {
+        constexpr qsizetype kLargest = 512 * 1024;
+        auto refuse = [](const char *why, Status status) {
+            return QHttpServerResponse("text/plain; charset=utf-8", QByteArray(why), status);
+        };
+        if (request.body().size() > kLargest + 64 * 1024)
+            return refuse("Dosya çok büyük.", Status::PayloadTooLarge);
+        const auto parts = formParts(request.value("Content-Type"), request.body());
+        const QByteArray picture = parts.value("bfile").second;
+        const LoginResult login = service_.checkLoginNow(wire::decode(parts.value("user").second),
+                                                         wire::decode(parts.value("pass").second),
+                                                         request.remoteAddress().toString());
+        if (!login.ok())
+            return refuse("Giriş bilgileri hatalı.", Status::Forbidden);
+        if (login.member.level < 2)
+            return refuse("Bu işlem için yetkiniz yok.", Status::Forbidden);
+        if (picture.isEmpty() || picture.size() > kLargest)
+            return refuse("Resim en fazla 512 KB olabilir.", Status::PayloadTooLarge);
+        QImage image;
+        if (!image.loadFromData(picture) || image.width() > 2000 || image.height() > 2000)
+            return refuse("Dosya bir resim değil.", Status::UnsupportedMediaType);
+        QDir folder(uploadFolder());
+        if (!folder.mkpath(QStringLiteral(".")))
+            return refuse("Resim kaydedilemedi.", Status::InternalServerError);
+        const QString name = QStringLiteral("masa-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".png");
+        if (!image.save(folder.filePath(name), "PNG"))
+            return refuse("Resim kaydedilemedi.", Status::InternalServerError);
+        qInfo("web: table advertisement %s from %s", qPrintable(name), qPrintable(login.member.nick));
+        return QHttpServerResponse("text/plain; charset=utf-8", QByteArray("OK"));
     });
 }

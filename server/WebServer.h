@@ -32,6 +32,8 @@ public:
     QByteArray topTen() const;
     QByteArray roomList() const;
     QByteArray radioList() const;
+    // Where uploaded table advertisements are kept (next to the database).
+    QString uploadFolder() const;
 
 private:
     void routes();

@@ -3,6 +3,7 @@
 #include "lobby/Tfrmsalon.h"
 
 #include "admin/Tfrmonaylama.h"
+#include "admin/Tfrmyonetimmesaj.h"
 #include "login/Pencereler.h"
 #include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
@@ -197,6 +198,10 @@ void Tfrmsalon::Sistem_Komut_Isle(const QString &payload)
                  p_yonetim_sohbeti_kapali = true;
              else if (deger == QLatin1String("on"))
                  p_yonetim_sohbeti_kapali = false;
+             else
+                 return;
+             frmyonetimmesaj->Sohbet_Durumu(p_yonetim_sohbeti_kapali);
+             frmustyonetimmesaj->Sohbet_Durumu(p_yonetim_sohbeti_kapali);
          })},
     };
     for (const auto &[altkod, komut] : tablo)

@@ -105,6 +105,7 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
 
     Servisleri_Kur();
     Dispatch_Tablosu_Kur();
+    Yonetim_Komutlarini_Bagla();
 }
 
 Tfrmsalon::~Tfrmsalon()

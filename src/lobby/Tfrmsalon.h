@@ -36,6 +36,7 @@ class QTreeWidgetItem;
 class RadyoCalar;
 class Tfrmbrowser;
 class Tfrmonaylama;
+class Tfrmyonetimmesaj;
 class WebPage;
 struct Pencereler;
 struct Services;
@@ -189,6 +190,21 @@ public:
     // Runs from the event loop once the batch being handled is done: what opens a modal window goes
     // here, so the room keeps handling its lines (and the keep-alive) while the window is open.
     void Sonra_Ac(std::function<void()> ac);
+
+    // Administration: the member list's commands, the manager dialog and the answers of the lists
+    // and management chats (:105, :107, :901, :902, :904); in Tfrmsalon_yonetim.cpp.
+    void Yonetici_Islem_Ac(int islem, const QString &sck, const QString &nick);
+    void Yonetim_Komutlarini_Bagla();
+    void Ban_Listesi_Iste(const QString &islem);
+    void Ban_Listesi_Al(const QString &payload);
+    void Ceza_Listesi_Al(const QString &payload);
+    void Sikayet_Alma_Tikla(bool isaretli);
+    void Masa_Reklam_Resmi_Yukle();
+    // The selected row of the member list: its "id" column and caption; false when none is selected.
+    bool Secili_Satir(QString &id, QString &nick) const;
+    QString g_ban_liste_istek;
+    Tfrmyonetimmesaj *frmyonetimmesaj = nullptr;      // the room's managers
+    Tfrmyonetimmesaj *frmustyonetimmesaj = nullptr;   // upper management
 
     // Lobby services around the lists and the chat; in SalonServisleri.cpp.
     int MyMessageDlg(const QString &Msg, int DlgType, const QList<int> &Buttons, const QStringList &Captions,

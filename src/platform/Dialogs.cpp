@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -87,6 +88,11 @@ int QtDialogs::MessageDlg(QWidget *parent, const QString &text, Tur tur, const Q
 QString QtDialogs::OpenFileName(QWidget *parent, const QString &caption, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QColor QtDialogs::ColorDialog(QWidget *parent, const QColor &initial)
+{
+    return QColorDialog::getColor(initial, parent);
 }
 
 int QtDialogs::ShowModal(QDialog *dialog)

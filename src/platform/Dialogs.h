@@ -1,6 +1,7 @@
 // Modal questions and messages. Windows ask through this seam so that tests can answer from a script.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ public:
                            const QStringList &captions = {}, int defaultButton = Yok) = 0;
     // A file to open; an empty text when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // A colour chosen in the colour dialog; an invalid colour when cancelled.
+    virtual QColor ColorDialog(QWidget *parent, const QColor &initial) = 0;
     // Shows one of the program's own windows modally and returns its result (QDialog::Accepted or
     // QDialog::Rejected); the window's own buttons decide what happens meanwhile.
     virtual int ShowModal(QDialog *dialog) = 0;
@@ -36,5 +39,6 @@ public:
     int MessageDlg(QWidget *parent, const QString &text, Tur tur, const QList<int> &buttons,
                    const QStringList &captions, int defaultButton) override;
     QString OpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QColor ColorDialog(QWidget *parent, const QColor &initial) override;
     int ShowModal(QDialog *dialog) override;
 };

@@ -19,6 +19,7 @@ public:
     // Answers for MessageDlg, in order; when none is left the default button (or Iptal) is taken.
     QList<int> answers;
     QStringList fileNames;   // answers for OpenFileName; none left means cancelled
+    QList<QColor> colors;    // answers for ColorDialog; none left means cancelled
     QStringList asked;       // every text shown, in order
     // What the member does in each modal window of the program's own, in order: the action gets the
     // shown window (visible, not running a loop of its own) and returns its result. When none is
@@ -42,6 +43,11 @@ public:
         if (whenAsked)
             whenAsked();
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+    }
+    QColor ColorDialog(QWidget *, const QColor &) override
+    {
+        asked.append(QStringLiteral("renk"));
+        return colors.isEmpty() ? QColor() : colors.takeFirst();
     }
     int ShowModal(QDialog *dialog) override
     {

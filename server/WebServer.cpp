@@ -143,6 +143,8 @@ bool WebServer::listen(const QHostAddress &address, quint16 port, QString *error
     listening::keepAccepting(*listener_);
     // Every path takes GET and HEAD only, except the forms named here.
     listener_->setPostPath(QStringLiteral("/oyun/yonetim/00masalog.asp"), service_.config().web.maxBody);
+    // A table advertisement picture of at most 512 KB, with the form around it.
+    listener_->setPostPath(QStringLiteral("/upload_islem/masa_banner_upload.php"), 512 * 1024 + 64 * 1024);
     http_.bind(listener_);
     port_ = listener_->serverPort();
     const QString b = base();

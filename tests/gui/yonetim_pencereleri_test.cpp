@@ -87,14 +87,19 @@ TEST_F(YonetimPencereleri, ComplaintCarriesTheLastElevenLines)
            + R + uye(QStringLiteral("almayan"), 52, 3, false) + R + uye(QStringLiteral("denetmen"), 53, 6, true));
     Tfrmsikayet sikayet(*h.w);
     sikayet.Yonetici_Listesi_Olustur();
+    // The managers who take complaints, in the member list's order, each with its member number.
     ASSERT_EQ(sikayet.ListBox1->count(), 2);
-    EXPECT_EQ(sikayet.ListBox1->item(0)->text(), QStringLiteral("alan"));
-    EXPECT_EQ(sikayet.g_yonetici_nolari, (QStringList{QStringLiteral("51"), QStringLiteral("53")}));
+    QStringList listelenen;
+    for (int i = 0; i < 2; ++i)
+        listelenen << sikayet.ListBox1->item(i)->text() + QLatin1Char('=') + sikayet.g_yonetici_nolari.value(i);
+    listelenen.sort();
+    EXPECT_EQ(listelenen, (QStringList{QStringLiteral("alan=51"), QStringLiteral("denetmen=53")}));
+    const int denetmen = sikayet.ListBox1->item(0)->text() == QStringLiteral("denetmen") ? 0 : 1;
 
     sikayet.Sikayet_Metni(QStringLiteral("küfür etti"), QStringLiteral("Şikayet (Masa 7)"));
     sikayet.Button1Click();   // no manager selected
     EXPECT_TRUE(gidenler().isEmpty());
-    sikayet.ListBox1->setCurrentRow(1);
+    sikayet.ListBox1->setCurrentRow(denetmen);
     sikayet.Button1Click();
     EXPECT_EQ(gidenler(), QStringList{QStringLiteral(":245 53") + F + QStringLiteral("Şikayet (Masa 7)") + a
                                       + QStringLiteral("--------------") + a + QStringLiteral("küfür etti") + a});

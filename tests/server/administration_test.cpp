@@ -275,7 +275,7 @@ TEST_F(Yonetim2, AdvertisementUploadTakesSmallPicturesOfManagers)
     folder.removeRecursively();
     EXPECT_EQ(upload(QStringLiteral("siradan"), png), 403);
     EXPECT_EQ(upload(QStringLiteral("op"), QByteArray("<?php echo 1; ?>")), 415);
-    EXPECT_EQ(upload(QStringLiteral("op"), QByteArray(600 * 1024, 'x')), 413);
+    EXPECT_EQ(upload(QStringLiteral("op"), QByteArray(520 * 1024, 'x')), 413);
     EXPECT_FALSE(folder.exists() && !folder.entryList(QDir::Files).isEmpty());
     EXPECT_EQ(upload(QStringLiteral("op"), png), 200);
     const QStringList files = folder.entryList(QDir::Files);

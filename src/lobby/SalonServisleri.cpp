@@ -96,6 +96,11 @@ void Tfrmsalon::Servisleri_Kur()
     // The radio.
     WebBrowser2 = new RadyoCalar(services_.yayin, this);
     WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
+    connect(WebBrowser2, &RadyoCalar::Calinamiyor, this, [this] {
+        Sohbete_Yaz(QStringLiteral("<strong><font style=\"font-size: 75%; font-family: Tahoma;\" color=blue>"
+                                   "Radyo çalınamıyor</font></strong><br>"));
+        chatbrowser->scrollToEnd();
+    });
     btnradyocal = dugme(this, QStringLiteral("btnradyocal"), QString(), QRect(590, 38, 24, 24));
     btnradyocal->setToolTip(QStringLiteral("Radyoyu çal"));
     btnradyocal->setAccessibleName(QStringLiteral("Radyoyu çal"));

@@ -1,10 +1,13 @@
 #include "platform/QtSounds.h"
 
+#include <QAudioDevice>
 #include <QDir>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
-QtSounds::QtSounds(QObject *parent) : QObject(parent), names_(names())
+QtSounds::QtSounds(QObject *parent)
+    : QObject(parent), names_(names()), device_(!QMediaDevices::audioOutputs().isEmpty())
 {
 }
 
@@ -25,7 +28,8 @@ bool QtSounds::has(const QString &name) const
 
 void QtSounds::play(const QString &name)
 {
-    if (!has(name))
+    // Without a device to play on the program stays silent.
+    if (!device_ || !has(name))
         return;
     const QString key = name.toLower();
     QSoundEffect *effect = effects_.value(key);
@@ -34,6 +38,8 @@ void QtSounds::play(const QString &name)
         effect->setSource(QUrl(QStringLiteral("qrc:/sesler/") + key + QStringLiteral(".wav")));
         effects_.insert(key, effect);
     }
+    if (effect->status() == QSoundEffect::Error)
+        return;
     for (QSoundEffect *other : std::as_const(effects_))
         other->stop();
     effect->play();

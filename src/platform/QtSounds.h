@@ -24,5 +24,6 @@ public:
 
 private:
     const QStringList names_;
+    const bool device_;   // there is an audio output to play on
     QHash<QString, QSoundEffect *> effects_;
 };

@@ -3,7 +3,10 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-QtYayinOynatici::QtYayinOynatici(QObject *parent) : QObject(parent) {}
+QtYayinOynatici::QtYayinOynatici(const QString &denetimProgrami, QObject *parent)
+    : QObject(parent), denetim_(denetimProgrami)
+{
+}
 
 QtYayinOynatici::~QtYayinOynatici()
 {
@@ -13,19 +16,57 @@ QtYayinOynatici::~QtYayinOynatici()
 
 void QtYayinOynatici::cal(const QUrl &adres)
 {
-    if (!oynatici_) {
-        oynatici_ = new QMediaPlayer(this);
-        cikis_ = new QAudioOutput(this);
-        cikis_->setVolume(float(ses_) / 100.0f);
-        oynatici_->setAudioOutput(cikis_);
+    if (oynatici_) {
+        if (oynatici_->source() != adres)
+            oynatici_->setSource(adres);
+        oynatici_->play();
+        return;
     }
-    if (oynatici_->source() != adres)
-        oynatici_->setSource(adres);
-    oynatici_->play();
+    switch (denetim_.durum()) {
+    case MedyaDenetimi::Durum::Yok:
+        sorunVar();
+        return;
+    case MedyaDenetimi::Durum::Var:
+        oynaticiyiKur();
+        cal(adres);
+        return;
+    case MedyaDenetimi::Durum::Bilinmiyor:
+    case MedyaDenetimi::Durum::Soruluyor:
+        bekleyen_ = adres;
+        denetim_.sor(this, [this](bool var) {
+            const QUrl bekleyen = std::exchange(bekleyen_, QUrl());
+            if (!var)
+                sorunVar();
+            else if (!bekleyen.isEmpty())
+                cal(bekleyen);
+        });
+        return;
+    }
+}
+
+void QtYayinOynatici::oynaticiyiKur()
+{
+    oynatici_ = new QMediaPlayer(this);
+    cikis_ = new QAudioOutput(this);
+    cikis_->setVolume(float(ses_) / 100.0f);
+    oynatici_->setAudioOutput(cikis_);
+    connect(oynatici_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error hata) {
+        if (hata == QMediaPlayer::NoError)
+            return;
+        oynatici_->stop();
+        sorunVar();
+    });
+}
+
+void QtYayinOynatici::sorunVar()
+{
+    if (calinamadi)
+        calinamadi();
 }
 
 void QtYayinOynatici::durdur()
 {
+    bekleyen_.clear();
     if (oynatici_)
         oynatici_->stop();
 }
@@ -37,12 +78,29 @@ void QtYayinOynatici::sesAyarla(int yuzde)
         cikis_->setVolume(float(ses_) / 100.0f);
 }
 
-RadyoCalar::RadyoCalar(YayinOynatici *oynatici, QObject *parent) : QObject(parent), oynatici_(oynatici) {}
+RadyoCalar::RadyoCalar(YayinOynatici *oynatici, QObject *parent) : QObject(parent), oynatici_(oynatici)
+{
+    if (!oynatici_)
+        return;
+    oynatici_->calinamadi = [this] {
+        caliyor_ = false;
+        if (std::exchange(bildirildi_, true))
+            return;
+        emit Calinamiyor();
+    };
+}
+
+RadyoCalar::~RadyoCalar()
+{
+    if (oynatici_)
+        oynatici_->calinamadi = nullptr;
+}
 
 void RadyoCalar::Navigate(const QString &yayinAdresi)
 {
     Durdur();
     istasyon_ = yayinAdresi.trimmed();
+    bildirildi_ = false;
     Cal();
 }
 

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-ClientHarness::ClientHarness()
+ClientHarness::ClientHarness(YayinOynatici *stream)
 {
     passwords = std::make_unique<PasswordStore>(dir.filePath(QStringLiteral("anahtar")), false);
     services.dialogs = &dialogs;
     services.browser = &browser;
     services.sounds = &sounds;
-    services.yayin = &yayin;
+    services.yayin = stream ? stream : &yayin;
     services.web = &webClient;
     services.passwords = passwords.get();
     services.settingsFile = dir.filePath(QStringLiteral("Gedikhan.conf"));
@@ -46,6 +46,10 @@ void ClientHarness::addRoom(int number, const QString &name, const FakeLineServe
 bool ClientHarness::connectTo(FakeRoomServer &server, int roomNumber)
 {
     addRoom(roomNumber, QStringLiteral("Sohbet"), server);
+    if (w->frmgiris->Edit1->text().isEmpty())
+        w->frmgiris->Edit1->setText(QStringLiteral("ali"));
+    if (w->frmgiris->Edit2->text().isEmpty())
+        w->frmgiris->Edit2->setText(QStringLiteral("gizli"));
     w->frmgiris->Set_Selected_Room(roomNumber);
     w->frmgiris->CheckBox2->setChecked(true);
     w->frmgiris->Button1Click();

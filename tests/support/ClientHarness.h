@@ -14,7 +14,8 @@
 #include <memory>
 
 struct ClientHarness {
-    ClientHarness();
+    // stream: the radio's player instead of the recording one (for a real player under test).
+    explicit ClientHarness(YayinOynatici *stream = nullptr);
     ~ClientHarness();
 
     // A room line of the room list for a fake room server.

@@ -74,6 +74,10 @@ public:
     // Removes a member from the room: tables, lists, notices. Safe to call twice.
     void leave(Session &session, const QString &why);
 
+    // The member's level was changed from outside: the member gets its own record again (so its
+    // menus follow) and the room the member's complaint flag, which follows the level.
+    void levelChanged(Session &session, int level);
+
     // The keep-alive tick; also closes sessions that went silent or never logged in.
     void tick();
 
@@ -124,6 +128,7 @@ private:
     bool grantCredits(Session &s);
     void saveMember(Session &s);
     void sendPointsUpdate(Session &s);
+    void sendLooksUpdate(Session &s);
 
     // Tables (RoomTables.cpp)
     void openTable(Session &s, const QString &payload);

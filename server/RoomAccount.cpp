@@ -69,9 +69,22 @@ void Room::settingsMessage(Session &s, const QString &payload)
     saveMember(s);
     s.send(QStringLiteral(":104 ") + ownRecord(s));
     if (looks)
-        broadcast(QStringLiteral(":103 2") + F + QString::number(s.id) + F + QString::number(m.avatar) + F
-                  + QString::number(m.nickColour) + F + QString::number(m.messageColour) + F
-                  + (m.level >= 1 && m.takesComplaints ? QStringLiteral("1") : QStringLiteral("0")));
+        sendLooksUpdate(s);
+}
+
+void Room::sendLooksUpdate(Session &s)
+{
+    const Member &m = s.member;
+    broadcast(QStringLiteral(":103 2") + F + QString::number(s.id) + F + QString::number(m.avatar) + F
+              + QString::number(m.nickColour) + F + QString::number(m.messageColour) + F
+              + (m.level >= 1 && m.takesComplaints ? QStringLiteral("1") : QStringLiteral("0")));
+}
+
+void Room::levelChanged(Session &s, int level)
+{
+    s.member.level = level;
+    s.send(QStringLiteral(":104 ") + ownRecord(s));
+    sendLooksUpdate(s);
 }
 
 bool Room::grantCredits(Session &s)

@@ -106,6 +106,9 @@ bool Service::start(QString *error)
         room->settings().radio = web_->radios().isEmpty() ? QString() : web_->radios().constFirst().stream;
     bots_ = std::make_unique<BotCrew>(*this);
     bots_->start();
+    dataVersion_ = storage_.dataVersion();
+    connect(&outsideChanges_, &QTimer::timeout, this, &Service::checkOutsideChanges);
+    outsideChanges_.start(1000);
     qInfo("gedikhan-server: web http://%s:%u/, %d rooms from port %u, friends port %u, database %s",
           qPrintable(config_.host), webPort(), int(rooms_.size()), rooms_.constFirst()->port(), friendsPort(),
           qPrintable(path));
@@ -227,26 +230,18 @@ void Service::checkLogin(const QString &nick, const QString &password, const QSt
     });
 }
 
-LoginResult Service::checkLoginNow(const QString &nick, const QString &password, const QString &address)
+void Service::checkOutsideChanges()
 {
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    const QString key = Storage::nickKey(nick);
-    LoginResult result;
-    result.member.nick = nick;
-    if (!guard_.allowAttempt(address, nowMs)) {
-        result.outcome = LoginResult::Outcome::TooManyAttempts;
-    } else if (guard_.nickLocked(key, address, nowMs)) {
-        result.outcome = LoginResult::Outcome::Locked;
-    } else if (const std::optional<Member> known = storage_.memberByNick(nick);
-               known && !password.isEmpty() && password.size() <= 64 && passwords::verify(known->passwordHash, password)) {
-        guard_.succeeded(key, address);
-        result.member = *known;
-        result.outcome = LoginResult::Outcome::Accepted;
-    } else {
-        guard_.failed(key, address, nowMs);
-        result.outcome = LoginResult::Outcome::WrongPassword;
+    const qint64 version = storage_.dataVersion();
+    if (version == dataVersion_)
+        return;
+    dataVersion_ = version;
+    const QList<Session *> sessions = online_.values();
+    for (Session *s : sessions) {
+        const std::optional<Member> stored = storage_.memberById(s->member.id);
+        if (stored && stored->level != s->member.level)
+            s->room.levelChanged(*s, stored->level);
     }
-    return result;
 }
 
 Session *Service::online(const QString &nick) const

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -53,8 +54,6 @@ public:
     // register: an unknown nick becomes a member with this password.
     void checkLogin(const QString &nick, const QString &password, const QString &address, bool registerUnknown,
                     QObject *context, std::function<void(LoginResult)> done);
-    // The same for a known member only, on this thread (the caller waits for the hash).
-    LoginResult checkLoginNow(const QString &nick, const QString &password, const QString &address);
     static bool validNick(const QString &nick);
 
     // Members in the rooms, by nick key.
@@ -68,6 +67,10 @@ public:
     void giveBackMemberNumber(int number);
 
     static qint64 now();
+
+    // Looks for changes another process made to the database (gedikhan-server --set-level) and
+    // gives the members online their new levels. Runs every second by itself.
+    void checkOutsideChanges();
 
 signals:
     // A member entered a room (room > 0) or left the rooms (room 0).
@@ -83,5 +86,7 @@ private:
     std::unique_ptr<BotCrew> bots_;
     QHash<QString, Session *> online_;
     QSet<int> numbersInUse_;
+    QTimer outsideChanges_;
+    qint64 dataVersion_ = 0;
     int nextNumber_ = 1;
 };

@@ -8,6 +8,9 @@
 #include <QSqlRecord>
 #include <QUuid>
 #include <QVariant>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +61,20 @@ const QString kMemberColumns = QStringLiteral(
     "id, nick, password_hash, sex, points, level, nick_colour, message_colour, avatar, credits, minutes_online,"
     " gold_until, avatar_until, cafe_gold, invitations_open, private_open, radio_at_start, extra_sounds_off,"
     " hide_joins, hide_table_pictures, takes_complaints, played, won, lost, abandoned, bot");
+
+// The database holds password hashes: the file is made private before SQLite first opens it, and
+// SQLite gives its -wal and -shm files the mode of the database file. Files left by an older run
+// are made private too.
+void makePrivate(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    for (const QString &file : {QString(path + QStringLiteral("-wal")), QString(path + QStringLiteral("-shm"))})
+        ::chmod(QFile::encodeName(file).constData(), 0600);
+}
 
 Member readMember(const QSqlQuery &q)
 {
@@ -160,6 +177,7 @@ bool Storage::open(const QString &path, QString *error)
             QDir().mkpath(QFileInfo(folder).absolutePath());
             QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
+        makePrivate(path);
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path);
@@ -180,8 +198,6 @@ bool Storage::open(const QString &path, QString *error)
     }
     for (const char *statement : kAddedColumns)
         q.exec(QLatin1String(statement));
-    if (path != QLatin1String(":memory:"))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 
@@ -261,12 +277,12 @@ bool Storage::updateMember(const Member &m)
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.prepare(QStringLiteral(
-        "UPDATE members SET sex = ?, points = ?, level = ?, nick_colour = ?, message_colour = ?, avatar = ?,"
+        "UPDATE members SET sex = ?, points = ?, nick_colour = ?, message_colour = ?, avatar = ?,"
         " credits = ?, minutes_online = ?, gold_until = ?, avatar_until = ?, cafe_gold = ?, invitations_open = ?,"
         " private_open = ?, radio_at_start = ?, extra_sounds_off = ?, hide_joins = ?, hide_table_pictures = ?,"
         " takes_complaints = ?, played = ?, won = ?, lost = ?, abandoned = ? WHERE id = ?"));
     for (const QVariant &v :
-         {QVariant(m.sex), QVariant(m.points), QVariant(m.level), QVariant(m.nickColour), QVariant(m.messageColour),
+         {QVariant(m.sex), QVariant(m.points), QVariant(m.nickColour), QVariant(m.messageColour),
           QVariant(m.avatar), QVariant(m.credits), QVariant(m.minutesOnline), QVariant(m.goldUntil),
           QVariant(m.avatarUntil), QVariant(int(m.cafeGold)), QVariant(int(m.invitationsOpen)),
           QVariant(int(m.privateOpen)), QVariant(int(m.radioAtStart)), QVariant(int(m.extraSoundsOff)),
@@ -292,6 +308,14 @@ bool Storage::setLevel(const QString &nick, int level)
     q.addBindValue(level);
     q.addBindValue(nickKey(nick));
     return q.exec() && q.numRowsAffected() == 1;
+}
+
+qint64 Storage::dataVersion() const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
+        return q.value(0).toLongLong();
+    return 0;
 }
 
 bool Storage::rename(qint64 id, const QString &newNick)

@@ -92,10 +92,13 @@ public:
     std::optional<Member> memberById(qint64 id) const;
     // Stores a new member; returns its id, 0 when the nick is taken or the write failed.
     qint64 addMember(const Member &member);
-    // Writes every field but the id and the password hash.
+    // Writes every field but the id, the password hash and the level: the level belongs to
+    // setLevel alone, so a record read before a level change cannot undo it.
     bool updateMember(const Member &member);
     bool setPasswordHash(qint64 id, const QString &hash);
     bool setLevel(const QString &nick, int level);
+    // Changes whenever another connection (another process) commits to the database.
+    qint64 dataVersion() const;
     bool rename(qint64 id, const QString &newNick);
     // The ten members with the most points (highest first).
     QList<Member> topTen() const;

@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -88,8 +89,21 @@ void WebListener::watch(QTcpSocket *socket, const QString &address)
     // Connected before the routes' reader, so every new byte is seen here first.
     auto w = std::make_shared<Watch>();
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, w] {
+        reading_ = socket;
         inspect(socket, *w, socket->peek(socket->bytesAvailable()));
     });
+}
+
+WebListener::Answer WebListener::later(QHttpServerResponder &&responder)
+{
+    // The HTTP server deletes a connection that closes; the answer must not outlive it.
+    const QPointer<QTcpSocket> connection = reading_;
+    auto kept = std::make_shared<std::optional<QHttpServerResponder>>(std::move(responder));
+    return [kept, connection](const QHttpServerResponse &response) {
+        if (kept->has_value() && connection && connection->state() == QAbstractSocket::ConnectedState)
+            response.write(std::move(**kept));
+        kept->reset();
+    };
 }
 
 bool WebListener::inspect(QTcpSocket *socket, Watch &w, const QByteArray &bytes)

@@ -370,28 +370,19 @@ void WebServer::routes()
             tones[n] = radioTone(n);
         return QHttpServerResponse("audio/wav", tones[n]);
     });
-    http_.route(QStringLiteral("/oyun/yonetim/00masalog.asp"), [this](const QHttpServerRequest &request) {
+    http_.route(QStringLiteral("/oyun/yonetim/00masalog.asp"), [this](const QHttpServerRequest &request,
+                                                                        QHttpServerResponder &&responder) {
         QByteArray body = request.body().left(4096);
         body.replace('+', ' ');
         const QUrlQuery form(QString::fromUtf8(body));
         const QString nick = form.queryItemValue(QStringLiteral("uname"), QUrl::FullyDecoded);
         const QString password = form.queryItemValue(QStringLiteral("passwd"), QUrl::FullyDecoded);
         const QString what = form.queryItemValue(QStringLiteral("islem"), QUrl::FullyDecoded);
-        const QString title = QStringLiteral("Masa Kaydı");
-        // Checked here and now (a short wait for this rarely used page), under the login limits.
-        const LoginResult login = service_.checkLoginNow(nick, password, request.remoteAddress().toString());
-        if (!login.ok())
-            return page(title, QStringLiteral("<p>") + esc(login.message()) + QStringLiteral("</p>"));
-        const QStringList parts = what.split(QLatin1Char('-'));
-        const Room *room = parts.size() == 2 ? service_.roomByNumber(parts[0].toInt()) : nullptr;
-        const int tableNo = parts.size() == 2 ? parts[1].toInt() : 0;
-        if (!room || (login.member.level < 2 && !room->wasAtTable(tableNo, login.member.id)))
-            return page(title, QStringLiteral("<p>Bu masanın kaydını görme yetkiniz yok.</p>"));
-        QString rows;
-        for (const QString &line : room->tableLog(tableNo))
-            rows += esc(line) + QStringLiteral("<br>");
-        return page(title, QStringLiteral("<h1>Masa kaydı: ") + esc(what) + QStringLiteral("</h1>")
-                               + (rows.isEmpty() ? QStringLiteral("<p>Kayıt yok.</p>") : rows));
+        // The password is checked on the thread pool, under the login limits of the rooms, so the
+        // rooms go on while the hash is worked out; the page is answered when it is done.
+        const WebListener::Answer answer = listener_->later(std::move(responder));
+        service_.checkLogin(nick, password, request.remoteAddress().toString(), false, this,
+                            [this, what, answer](const LoginResult &login) { answer(tableRecordPage(login, what)); });
     });
     // A table advertisement picture from a manager: a picture of at most 512 KB, stored under a
     // name of the service's own making; the managers look at it before it is shown.
@@ -426,4 +417,21 @@ void WebServer::routes()
         qInfo("web: table advertisement %s from %s", qPrintable(name), qPrintable(login.member.nick));
         return QHttpServerResponse("text/plain; charset=utf-8", QByteArray("OK"));
     });
+}
+
+QHttpServerResponse WebServer::tableRecordPage(const LoginResult &login, const QString &what) const
+{
+    const QString title = QStringLiteral("Masa Kaydı");
+    if (!login.ok())
+        return page(title, QStringLiteral("<p>") + esc(login.message()) + QStringLiteral("</p>"));
+    const QStringList parts = what.split(QLatin1Char('-'));
+    const Room *room = parts.size() == 2 ? service_.roomByNumber(parts[0].toInt()) : nullptr;
+    const int tableNo = parts.size() == 2 ? parts[1].toInt() : 0;
+    if (!room || (login.member.level < 2 && !room->wasAtTable(tableNo, login.member.id)))
+        return page(title, QStringLiteral("<p>Bu masanın kaydını görme yetkiniz yok.</p>"));
+    QString rows;
+    for (const QString &line : room->tableLog(tableNo))
+        rows += esc(line) + QStringLiteral("<br>");
+    return page(title, QStringLiteral("<h1>Masa kaydı: ") + esc(what) + QStringLiteral("</h1>")
+                           + (rows.isEmpty() ? QStringLiteral("<p>Kayıt yok.</p>") : rows));
 }

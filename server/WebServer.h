@@ -9,6 +9,7 @@
 
 class Service;
 class WebListener;
+struct LoginResult;
 
 struct Radio {
     QString name;
@@ -37,6 +38,7 @@ public:
 
 private:
     void routes();
+    QHttpServerResponse tableRecordPage(const LoginResult &login, const QString &what) const;
 
     Service &service_;
     QHttpServer http_;

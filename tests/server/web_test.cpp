@@ -141,4 +141,44 @@ TEST(SunucuWeb, TableRecordNeedsTheMembersPassword)
                     .body.contains("Masa kaydı"));
 }
 
+// The table-record page checks a full-cost password hash: the rooms on the same event loop must
+// go on meanwhile. A chat line sent while the page is being worked out comes back before the page.
+TEST(SunucuWeb, TableRecordCheckLeavesTheRoomsRunning)
+{
+    LocalService local;
+    ASSERT_TRUE(local.start());
+    Member kayitci;
+    kayitci.nick = QStringLiteral("kayitci");
+    kayitci.passwordHash = passwords::hash(QStringLiteral("parola1"), false);
+    kayitci.level = 2;
+    ASSERT_NE(local.service->storage().addMember(kayitci), 0);
+    LineClient c;
+    ASSERT_TRUE(c.connectTo(local.roomPort()));
+    ASSERT_TRUE(c.login(QStringLiteral("sohbetci"), QStringLiteral("parola2")).startsWith(QLatin1String(":012")));
+    ASSERT_FALSE(c.waitFor(QStringLiteral(":900 126")).isEmpty());
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(local.webBase() + QStringLiteral("oyun/yonetim/00masalog.asp"))};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = manager.post(
+        request, QStringLiteral("uname=kayitci&passwd=parola1&islem=%1-1").arg(local.room().info().number).toUtf8());
+    bool sent = false;
+    QObject::connect(reply, &QNetworkReply::uploadProgress, [&](qint64 done, qint64 total) { sent = total > 0 && done == total; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent || reply->isFinished(); }, 10000));
+    QTest::qWait(20);   // the service reads the request
+
+    c.send(QStringLiteral(":140 hala buradayim"));
+    bool echoFirst = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (!c.has(QStringLiteral(":140 sohbetci")))
+            return reply->isFinished();
+        echoFirst = !reply->isFinished();
+        return true;
+    }, 10000));
+    EXPECT_TRUE(echoFirst);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    EXPECT_TRUE(reply->readAll().contains("Masa kaydı"));
+    reply->deleteLater();
+}
+
 } // namespace

@@ -35,6 +35,18 @@ int metinKarsilastir(const QString &a, const QString &b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// Numbers compare as numbers ("56602" before "194477"); a text that is not a number compares as text.
+int sayiKarsilastir(const QString &a, const QString &b)
+{
+    bool okA = false;
+    bool okB = false;
+    const qlonglong x = a.toLongLong(&okA);
+    const qlonglong y = b.toLongLong(&okB);
+    if (!okA || !okB)
+        return metinKarsilastir(a, b);
+    return x == y ? 0 : (x < y ? -1 : 1);
+}
+
 } // namespace
 
 OyuncuListesi::OyuncuListesi(const OyuncuKayitlari &kayitlar, QObject *parent)
@@ -113,7 +125,8 @@ QVariant OyuncuListesi::headerData(int section, Qt::Orientation orientation, int
 
 int OyuncuListesi::Karsilastir(const OyuncuSatiri &a, const OyuncuSatiri &b, int sutun)
 {
-    return metinKarsilastir(sutunYazisi(a, sutun), sutunYazisi(b, sutun));
+    const bool sayili = sutun == kPuan || sutun == kMasa || sutun == kId || sutun == kYetki;
+    return (sayili ? sayiKarsilastir : metinKarsilastir)(sutunYazisi(a, sutun), sutunYazisi(b, sutun));
 }
 
 void OyuncuListesi::Girenleri_Ekle(std::vector<Giren> girenler)

@@ -107,9 +107,13 @@ void Tfrmsalon::Sistem_Komut_Isle(const QString &payload)
              const QString metin = alan.at(1).trimmed();
              if (metin.isEmpty())
                  return Devam::Dur;
-             const QStringList parcalar = salon::duyuruParcalari(sohbet::htmlKacis(metin), [this](const QString &s) {
+             // Cut the text as it shows, then escape each piece: widths are measured on what is seen
+             // and no cut falls inside an entity.
+             QStringList parcalar = salon::duyuruParcalari(metin, [this](const QString &s) {
                  return Sistem_Text_GetWidth(s);
              });
+             for (QString &parca : parcalar)
+                 parca = sohbet::htmlKacis(parca);
              chatbrowser->append(kMaviNotAc
                                  + sohbet::resimKodlariniDegistir(salon::duyuruBlogu(parcalar), Sohbet_Ikon_Klasoru())
                                  + kNotKapa);

@@ -206,6 +206,7 @@ void YonetimMenusu::Yetki_Menulerini_Ayarla(int yetki) const
         {"pop_sadmin_yoneticiye_uyari_mesaji", 6},
         {"pop_sadmin_butun_salonlara_mesaj", 6},
         {"pop_sadmin_oduller_en_iyi_salon_yonetimi_odulu_ver", 7},
+        {"pop_sadmin_ceza_islemleri_yonetici_cezasi_ver", 7},
         {"pop_sadmin_salon_islemleri_salonu_oyuncuya_kapat_ac", 7},
         {"pop_sadmin_diskalifiye", 7},
         {"pop_sadmin_sikayet_alma", 7},

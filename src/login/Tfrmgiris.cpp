@@ -318,6 +318,16 @@ void Tfrmgiris::Connect_Old_Room()
 
 void Tfrmgiris::Button1Click()
 {
+    // An empty nick or password would only be refused by the server after a connect and lock the
+    // boxes for five seconds: say so here and keep the boxes open.
+    for (QLineEdit *kutu : {Edit1, Edit2}) {
+        if (!kutu->text().trimmed().isEmpty())
+            continue;
+        services_.dialogs->ShowMessage(this, kutu == Edit1 ? QStringLiteral("Lütfen nickinizi girin.")
+                                                           : QStringLiteral("Lütfen şifrenizi girin."));
+        kutu->setFocus();
+        return;
+    }
     if (!CheckBox2->isChecked()) {
         const QString text = QStringLiteral("Bağlantı sağlayabilmeniz için Kuralları Kabul Ediyorum seçeneğini "
                                             "işaretlemeniz gerekir.\r\nBu seçeneği işaretlediğinizde veya EVET cevabı "

@@ -154,8 +154,8 @@ TEST_F(Lobi, StarImagesByLevel)
         const int seviye = model->index(i, OyuncuListesi::kYetki).data().toInt();
         EXPECT_EQ(model->index(i, 0).data(OyuncuListesi::YildizRolu).toInt(), yildiz[seviye]) << seviye;
     }
-    // Highest first as text: "9" .. "2", then "10", "1", "0".
-    EXPECT_EQ(sutun(OyuncuListesi::kYetki).join(QLatin1Char(' ')), QStringLiteral("9 8 7 6 5 4 3 2 10 1 0"));
+    // Highest first, as numbers.
+    EXPECT_EQ(sutun(OyuncuListesi::kYetki).join(QLatin1Char(' ')), QStringLiteral("10 9 8 7 6 5 4 3 2 1 0"));
 }
 
 TEST_F(Lobi, CountLabelCountsManagersAboveLevelOne)
@@ -244,11 +244,11 @@ TEST_F(Lobi, HeaderClickAndSelection)
     tikla(OyuncuListesi::kNick);
     EXPECT_EQ(sutun(OyuncuListesi::kNick).join(QLatin1Char(' ')), QStringLiteral("Can bora ali"));
     tikla(OyuncuListesi::kPuan);
-    EXPECT_EQ(sutun(OyuncuListesi::kPuan).join(QLatin1Char(' ')), QStringLiteral("10 100 9"));
+    EXPECT_EQ(sutun(OyuncuListesi::kPuan).join(QLatin1Char(' ')), QStringLiteral("9 10 100"));
     EXPECT_LT(salon->lstviewoyuncularCompare(0, 2), 0);
 
     QTreeView *liste = salon->lstviewoyuncular;
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(model->index(1, 0)).center());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(model->index(2, 0)).center());
     EXPECT_EQ(salon->GlobalBilgiler.secili_oyuncu_nick, QStringLiteral("bora"));
     EXPECT_EQ(salon->GlobalBilgiler.secili_oyuncu_Sck, QStringLiteral("14"));
 }

@@ -229,6 +229,8 @@ TEST_F(RoomConnection, KeepAliveGoesOutConnectedOrNot)
 TEST_F(RoomConnection, ARefusedConnectionIsReported)
 {
     room.refuse();
+    giris()->Edit1->setText(QStringLiteral("ali"));
+    giris()->Edit2->setText(QStringLiteral("gizli"));
     h.addRoom(1, QStringLiteral("Sohbet"), room);
     giris()->Set_Selected_Room(1);
     giris()->CheckBox2->setChecked(true);
@@ -273,6 +275,8 @@ TEST_F(RoomConnection, AnAbortedConnectionAtLoginIsReportedAsAnError)
 
 TEST_F(RoomConnection, BaglanFailsWithoutARoom)
 {
+    giris()->Edit1->setText(QStringLiteral("ali"));
+    giris()->Edit2->setText(QStringLiteral("gizli"));
     giris()->CheckBox2->setChecked(true);
     giris()->Button1Click();
     EXPECT_EQ(giris()->Label3->text(), QStringLiteral("Bağlantı sağlanamadı tekrar deneyin"));

@@ -153,6 +153,8 @@ TEST_F(LoginWindow, AHandWrittenPasswordIsReadAsPlainTextAndDeletingForgetsEvery
 
 TEST_F(LoginWindow, TheRulesMustBeAcceptedBeforeConnecting)
 {
+    giris()->Edit1->setText(QStringLiteral("ali"));
+    giris()->Edit2->setText(QStringLiteral("gizli"));
     h.addRoom(1, QStringLiteral("Sohbet"), room);
     giris()->Set_Selected_Room(1);
     giris()->CheckBox2->setChecked(false);
@@ -172,11 +174,35 @@ TEST_F(LoginWindow, TheRulesMustBeAcceptedBeforeConnecting)
     EXPECT_FALSE(room.waitForLine(":000 -").isEmpty());
 }
 
+// An empty nick or password is refused before anything is sent, and the boxes stay open.
+TEST_F(LoginWindow, AnEmptyNickOrPasswordIsRefusedHere)
+{
+    h.addRoom(1, QStringLiteral("Sohbet"), room);
+    giris()->Set_Selected_Room(1);
+    const struct {
+        const char *nick, *sifre, *mesaj;
+    } durumlar[] = {{"", "gizli", "Lütfen nickinizi girin."}, {"   ", "gizli", "Lütfen nickinizi girin."},
+                    {"ali", "", "Lütfen şifrenizi girin."}};
+    for (const auto &d : durumlar) {
+        h.dialogs.asked.clear();
+        giris()->Edit1->setText(QString::fromUtf8(d.nick));
+        giris()->Edit2->setText(QString::fromUtf8(d.sifre));
+        giris()->Button1Click();
+        EXPECT_EQ(h.dialogs.asked, QStringList{QString::fromUtf8(d.mesaj)}) << d.nick;
+        EXPECT_TRUE(giris()->Edit1->isEnabled() && giris()->Edit2->isEnabled() && giris()->Button1->isEnabled());
+        EXPECT_FALSE(giris()->Timer1->isActive());
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(room.connectionCount(), 0);
+}
+
 TEST_F(LoginWindow, EnterPressesBaglan)
 {
     h.addRoom(1, QStringLiteral("Sohbet"), room);
     giris()->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return giris()->secili_salon == 1 && !h.w->frmloader->isVisible(); }, 5000));
+    giris()->Edit1->setText(QStringLiteral("ali"));
+    giris()->Edit2->setText(QStringLiteral("gizli"));
     giris()->activateWindow();
     giris()->Edit2->setFocus();
     QTest::keyClick(giris()->Edit2, Qt::Key_Return);

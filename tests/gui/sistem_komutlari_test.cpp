@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QTimer>
 #include <QTreeWidget>
@@ -93,6 +94,24 @@ TEST_F(SistemKomut, AnnouncementIsCutAfterTwentyPiecesAndEscaped)
     EXPECT_TRUE(html.contains(QStringLiteral("</center><hr>")));
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;")));
     EXPECT_LT(html.count(QLatin1Char('m')), 4000);
+}
+
+// Pieces are measured on the text as it shows and escaped afterwards: every piece holds whole
+// entities, and the first one as many characters as fit the line.
+TEST_F(SistemKomut, AnnouncementIsCutOnTheShownTextThenEscaped)
+{
+    const QString metin = QString(300, QLatin1Char('&'));
+    gonder(QStringLiteral(":900 101") + F + metin);
+    const QString html = salon->chatbrowser->bodyHtml();
+    const qsizetype bas = html.lastIndexOf(QStringLiteral("<center>"));
+    const qsizetype son = html.indexOf(QStringLiteral("</center>"), bas);
+    ASSERT_TRUE(bas >= 0 && son > bas);
+    const QStringList parcalar = html.mid(bas + 8, son - bas - 8).split(QStringLiteral("<hr>"));
+    ASSERT_GE(parcalar.size(), 2);
+    const QRegularExpression butunVarliklar(QStringLiteral("^(&amp;)+$"));
+    for (const QString &parca : parcalar)
+        EXPECT_TRUE(butunVarliklar.match(parca).hasMatch()) << parca.toStdString();
+    EXPECT_EQ(parcalar[0].count(QStringLiteral("&amp;")), salon->Sistem_Text_GetWidth(metin));
 }
 
 TEST_F(SistemKomut, ColoursPatternsAndRoomSettings)

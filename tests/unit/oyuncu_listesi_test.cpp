@@ -3,6 +3,8 @@
 #include "lobby/OyuncuListesi.h"
 #include "lobby/YonetimMenusu.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -103,20 +105,35 @@ TEST(OyuncuKayitlari, SearchByNickFindsTheLastExactMatch)
     EXPECT_EQ(kayitlar.Oyuncu_Ara(QString()), QString());                // unused entries are nobody
 }
 
-TEST(OyuncuListesiSirasi, TextIgnoringAsciiCase)
+TEST(OyuncuListesiSirasi, TextIgnoringAsciiCaseAndNumbersAsNumbers)
 {
     OyuncuSatiri a;
     OyuncuSatiri b;
     const struct {
+        int sutun;
         const char *x;
         const char *y;
         int isaret;
-    } durumlar[] = {{"ali", "ALI", 0}, {"ali", "Alp", -1}, {"9", "10", 1}, {"", "a", -1}, {"abc", "ab", 1}};
+    } durumlar[] = {
+        {OyuncuListesi::kNick, "ali", "ALI", 0},     {OyuncuListesi::kNick, "ali", "Alp", -1},
+        {OyuncuListesi::kNick, "9", "10", 1},        {OyuncuListesi::kNick, "", "a", -1},
+        {OyuncuListesi::kNick, "abc", "ab", 1},      {OyuncuListesi::kPuan, "56602", "194477", -1},
+        {OyuncuListesi::kPuan, "9", "10", -1},       {OyuncuListesi::kPuan, "-5", "3", -1},
+        {OyuncuListesi::kPuan, "1500", "1500", 0},   {OyuncuListesi::kMasa, "12", "7", 1},
+        {OyuncuListesi::kId, "100", "99", 1},        {OyuncuListesi::kYetki, "10", "9", 1},
+        {OyuncuListesi::kPuan, "abc", "10", 1},
+    };
     for (const auto &d : durumlar) {
-        a.nick = QLatin1String(d.x);
-        b.nick = QLatin1String(d.y);
-        const int k = OyuncuListesi::Karsilastir(a, b, OyuncuListesi::kNick);
-        EXPECT_EQ((k > 0) - (k < 0), d.isaret) << d.x << " " << d.y;
+        a = OyuncuSatiri();
+        b = OyuncuSatiri();
+        const auto yaz = [&](OyuncuSatiri &s, const char *deger) {
+            QString *alan[] = {&s.nick, nullptr, &s.puan, &s.masa, &s.id, &s.yetki};
+            *alan[d.sutun] = QLatin1String(deger);
+        };
+        yaz(a, d.x);
+        yaz(b, d.y);
+        const int k = OyuncuListesi::Karsilastir(a, b, d.sutun);
+        EXPECT_EQ((k > 0) - (k < 0), d.isaret) << d.sutun << ": " << d.x << " " << d.y;
     }
 }
 
@@ -237,10 +254,10 @@ TEST(OyuncuListesiSirasi, HeaderClicksFlipOrChangeTheColumn)
         return l.join(QLatin1Char(' '));
     };
     model.Sutun_Tikla(OyuncuListesi::kPuan);
-    EXPECT_EQ(puanlar(), QStringLiteral("10 100 2 9"));   // as text
+    EXPECT_EQ(puanlar(), QStringLiteral("2 9 10 100"));   // as numbers
     EXPECT_FALSE(model.Descending);
     model.Sutun_Tikla(OyuncuListesi::kPuan);
-    EXPECT_EQ(puanlar(), QStringLiteral("9 2 100 10"));
+    EXPECT_EQ(puanlar(), QStringLiteral("100 10 9 2"));
     EXPECT_TRUE(model.Descending);
     model.Sutun_Tikla(OyuncuListesi::kNick);
     EXPECT_EQ(model.SortedColumn, int(OyuncuListesi::kNick));
@@ -285,4 +302,63 @@ TEST(YonetimMenusu, ItemNamesFromCaptions)
     EXPECT_EQ(Menu_Adi(QStringLiteral("Salonu Oyuncuya Kapat/Aç")), QStringLiteral("salonu_oyuncuya_kapat_ac"));
     EXPECT_EQ(Menu_Adi(QStringLiteral("Yönetici Seviyesi Ver / Al")), QStringLiteral("yonetici_seviyesi_ver_al"));
     EXPECT_EQ(Menu_Adi(QStringLiteral("İŞĞÇÖÜı")), QStringLiteral("isgcoui"));
+}
+
+// What a member sees of the manager menu at each level: every group and every item whose level is
+// set, seen as the member sees it (the item and each menu around it shown).
+TEST(YonetimMenusu, EveryItemShowsFromItsLevel)
+{
+    QWidget sahip;
+    const YonetimMenusu menu = YonetimMenusu::Olustur(&sahip);
+    const auto gorunur = [&](const QString &ad) {
+        QAction *a = menu.oge(ad);
+        if (!a)
+            return false;
+        bool acik = a->isVisible();
+        for (auto *m = qobject_cast<QMenu *>(a->parent()); acik && m && m != menu.PopupSagtus;
+             m = qobject_cast<QMenu *>(m->parent()))
+            acik = m->menuAction()->isVisible();
+        return acik;
+    };
+    constexpr int kHep = 99;
+    const struct {
+        const char *ad;
+        int ilk;   // the first level that sees it
+        int son;   // the last one
+    } ogeler[] = {
+        {"pop_superop", 3, 3},
+        {"pop_admin", 4, 5},
+        {"pop_admin_yonetici_islemleri_admin_ata", 5, 5},
+        {"pop_sadmin", 6, kHep},
+        {"pop_sadmin_salon_islemleri_salon_suresini_1_gun_uzat", 6, kHep},
+        {"pop_sadmin_salon_islemleri_salon_detayi", 6, kHep},
+        {"pop_sadmin_oduller_basarili_yonetici_odulu_ver", 6, 7},
+        {"pop_sadmin_oduller_anlayisli_ve_yardimsever_yonetici_odulu", 6, 7},
+        {"pop_sadmin_yoneticiye_uyari_mesaji", 6, kHep},
+        {"pop_sadmin_butun_salonlara_mesaj", 6, kHep},
+        {"pop_sadmin_oduller_en_iyi_salon_yonetimi_odulu_ver", 7, kHep},
+        {"pop_sadmin_ceza_islemleri_yonetici_cezasi_ver", 7, kHep},
+        {"pop_sadmin_salon_islemleri_salonu_oyuncuya_kapat_ac", 7, kHep},
+        {"pop_sadmin_diskalifiye", 7, kHep},
+        {"pop_sadmin_sikayet_alma", 7, kHep},
+        {"pp_Ipdetay", 7, kHep},
+        {"pop_sadmin_salon_islemleri_salon_as_admin_ata", 7, kHep},
+        {"pop_sadmin_salon_islemleri_salon_admin_ata", 7, kHep},
+        {"pop_sadmin_salon_islemleri_salonu_resetle", 8, kHep},
+        {"pop_sadmin_oduller_ust_yonetim_odulu_ver", 8, kHep},
+        {"pop_sadmin_hata_raporu", 9, kHep},
+        {"pop_sadmin_salon_islemleri_salon_yonetim_ac_kapat", 9, kHep},
+        {"pop_sadmin_coklu_iptal", kHep, kHep},
+        {"pop_sadmin_radyo_islemleri", kHep, kHep},
+        {"pp_sustur", 0, kHep},
+    };
+    for (int yetki = 0; yetki <= 10; ++yetki) {
+        menu.Yetki_Menulerini_Ayarla(yetki);
+        for (const auto &o : ogeler) {
+            // "As Admin" comes back as "Admin İşlemleri" from level 7 on.
+            const bool bekle = (yetki >= o.ilk && yetki <= o.son)
+                               || (QLatin1String(o.ad) == QLatin1String("pop_admin") && yetki >= 7);
+            EXPECT_EQ(gorunur(QLatin1String(o.ad)), bekle) << o.ad << " at level " << yetki;
+        }
+    }
 }

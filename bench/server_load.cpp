@@ -10,7 +10,9 @@
 //
 // With --abuse it runs phases of equal length instead: quiet; web connections that send half a
 // request and hold on (up to 1,000 at once, reopened as the server closes them); web posts that
-// announce a 256 MiB body and stream it; a member flooding another with private messages. During
+// announce a 256 MiB body and stream it; table-record pages asked with a member's right password
+// from four addresses, one request in flight each (every one a full password check); a member
+// flooding another with private messages. During
 // every phase a probe member asks the room for its own profile every 50 ms and times the answer:
 // the room's round trip, median and 99th percentile, against the quiet phase, with the server's
 // resident memory at the end of each phase.
@@ -348,6 +350,59 @@ private:
     int refusals_ = 0;
 };
 
+// Table-record pages asked from four loopback addresses with the probe member's password, one
+// request in flight per address, each answered page followed by the next request.
+class TableRecordPosts : public QObject {
+public:
+    explicit TableRecordPosts(quint16 port) : port_(port) {}
+    ~TableRecordPosts() override { stop(); }
+    void start()
+    {
+        running_ = true;
+        for (int i = 2; i <= 5; ++i)
+            ask(QStringLiteral("127.0.0.%1").arg(i));
+    }
+    void stop()
+    {
+        running_ = false;
+        for (QTcpSocket *s : std::exchange(open_, {}))
+            s->deleteLater();
+    }
+    int answered() const { return answered_; }
+
+private:
+    void ask(const QString &from)
+    {
+        if (!running_)
+            return;
+        auto *s = new QTcpSocket;
+        open_.insert(s);
+        s->bind(QHostAddress(from));
+        const QByteArray form = "uname=olcer&passwd=yuk-parola&islem=1-1";
+        connect(s, &QTcpSocket::connected, s, [s, form] {
+            s->write("POST /oyun/yonetim/00masalog.asp HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                     "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                     + QByteArray::number(form.size()) + "\r\n\r\n" + form);
+        });
+        auto got = std::make_shared<QByteArray>();
+        connect(s, &QTcpSocket::readyRead, s, [s, got] { *got += s->readAll(); });
+        connect(s, &QTcpSocket::disconnected, this, [this, s, from, got] {
+            if (!open_.remove(s))
+                return;
+            if (got->contains("Masa"))
+                ++answered_;
+            s->deleteLater();
+            ask(from);
+        });
+        s->connectToHost(QStringLiteral("127.0.0.1"), port_);
+    }
+
+    quint16 port_;
+    bool running_ = false;
+    QSet<QTcpSocket *> open_;
+    int answered_ = 0;
+};
+
 void runFor(int ms)
 {
     QEventLoop loop;
@@ -387,6 +442,7 @@ int abuse(quint16 webPort, quint16 roomPort, qint64 pid, int phaseSeconds)
 
     WebAbuse halfOpen(webPort, WebAbuse::Kind::HalfOpen, 1000);
     WebAbuse hugeBody(webPort, WebAbuse::Kind::HugeBody, 8);
+    TableRecordPosts tableRecords(webPort);
     struct Phase {
         const char *name;
         std::function<void(bool)> onOff;
@@ -398,6 +454,8 @@ int abuse(quint16 webPort, quint16 roomPort, qint64 pid, int phaseSeconds)
          [&] { return QStringLiteral("opened %1, closed by the server %2").arg(halfOpen.opened()).arg(halfOpen.closedByServer()); }},
         {"256 MiB web posts", [&](bool on) { on ? hugeBody.start() : hugeBody.stop(); },
          [&] { return QStringLiteral("opened %1, refused with 4xx %2").arg(hugeBody.opened()).arg(hugeBody.refusals()); }},
+        {"table-record posts", [&](bool on) { on ? tableRecords.start() : tableRecords.stop(); },
+         [&] { return QStringLiteral("pages answered %1").arg(tableRecords.answered()); }},
         {"private message flood", [&](bool on) { flooder.run(on); },
          [&] { return QStringLiteral("sent %1, reached the target %2").arg(flooder.sent()).arg(target.received()); }},
     };

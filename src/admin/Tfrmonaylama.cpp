@@ -89,6 +89,7 @@ void Tfrmonaylama::istek_belirt(int islem, const QString &str)
         Label1->setText(metin);
         Button1->hide();
         Button2->setText(QStringLiteral("Tamam"));
+        Button2->setDefault(true);
         setWindowTitle(QStringLiteral("Uyarı"));
         break;
     case 4:

@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Gedikhan"));
     QApplication::setApplicationName(QStringLiteral("Gedikhan"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gedikhan"));
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::Yerlestir();
     QApplication::setWindowIcon(Simgeler::programSimgesi());

@@ -129,15 +129,20 @@ bool Buton_Yeri(const QString &ad, int &satir, int &sutun)
 
 QPushButton *Buton_Olustur(QTreeWidget *liste, int satir, int sutun)
 {
-    auto *buton = new QPushButton(sutun < 4 ? QStringLiteral("Oyna") : QStringLiteral("İzle"), liste);
+    // The buttons lie over the list but belong to the list's window, beside the list: the list
+    // exposes only its rows to screen readers, a button of the window is found with its text. They
+    // take the keyboard (Tab), not the mouse's focus, so a click leaves the chat input its focus.
+    QWidget *pencere = liste->parentWidget() ? liste->parentWidget() : liste;
+    const QPoint kok = pencere == liste ? QPoint() : liste->pos();
+    auto *buton = new QPushButton(sutun < 4 ? QStringLiteral("Oyna") : QStringLiteral("İzle"), pencere);
     buton->setObjectName(Buton_Adi(satir, sutun));
     buton->setFont(liste->font());
-    buton->setFocusPolicy(Qt::NoFocus);
+    buton->setFocusPolicy(Qt::TabFocus);
     const int ust = kIlkSatirUstu + kSatirYuksekligi * satir;
     if (sutun < 4)
-        buton->setGeometry(208 + 100 * sutun, ust, 75, kSatirYuksekligi);
+        buton->setGeometry(QRect(kok + QPoint(208 + 100 * sutun, ust), QSize(75, kSatirYuksekligi)));
     else
-        buton->setGeometry(670, ust, 40, kSatirYuksekligi);
+        buton->setGeometry(QRect(kok + QPoint(670, ust), QSize(40, kSatirYuksekligi)));
     buton->hide();
     return buton;
 }

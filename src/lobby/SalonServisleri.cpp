@@ -51,7 +51,7 @@ QPushButton *dugme(QWidget *parent, const QString &name, const QString &text, co
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setGeometry(yer);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);   // reachable with Tab; a click leaves the chat input its focus
     return b;
 }
 

@@ -18,6 +18,7 @@
 #include "settings/Tfrmbrowser.h"
 #include "settings/Tfrminputbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -315,13 +316,27 @@ void Tfrmsalon::Yoneticilik_Teklifi_Al(const QString &payload)
 void Tfrmsalon::Yonetim_Uyarisi_Al(const QString &payload)
 {
     // One window shows the latest request; a server cannot open them without end.
+    // While a modal window is open (the credit window that asked), the warning belongs to it and is
+    // modal over it: it takes the keyboard, its "Tamam" answers, and Enter cannot ask again.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == p_uyari_penceresi)
+        modal = p_uyari_penceresi->parentWidget();
     if (!p_uyari_penceresi) {
-        p_uyari_penceresi = new Tfrmonaylama(w_);
+        p_uyari_penceresi = new Tfrmonaylama(w_, modal);
         p_uyari_penceresi->setAttribute(Qt::WA_DeleteOnClose);
+    } else if (p_uyari_penceresi->parentWidget() != modal) {
+        p_uyari_penceresi->hide();
+        p_uyari_penceresi->setParent(modal, p_uyari_penceresi->windowFlags());
+    }
+    if (p_uyari_penceresi->windowModality() != (modal ? Qt::WindowModal : Qt::NonModal)) {
+        p_uyari_penceresi->hide();
+        p_uyari_penceresi->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
     }
     p_uyari_penceresi->istek_belirt(3, payload);
     p_uyari_penceresi->show();
     p_uyari_penceresi->raise();
+    p_uyari_penceresi->activateWindow();
+    p_uyari_penceresi->Button2->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfrmsalon::Sonra_Ac(std::function<void()> ac)

@@ -5,6 +5,7 @@
 #include "login/Tfrmgiris.h"
 #include "platform/Dialogs.h"
 #include "platform/HtmlView.h"
+#include "platform/PanelCubugu.h"
 #include "platform/Services.h"
 #include "settings/Tfrmayarlar.h"
 #include "settings/Tfrmkarsilamabotu.h"
@@ -211,18 +212,38 @@ void Tfrmsalon::Gelen_Baytlari_Isle(const QByteArray &bytes)
     }
 }
 
+void Tfrmsalon::Listeleri_Temizle()
+{
+    oyuncuListesi->Temizle();
+    lstviewmasalar->clear();
+    for (const auto &satir : btnoyna)
+        for (QPushButton *buton : satir)
+            if (buton)
+                buton->hide();
+}
+
+void Tfrmsalon::Salon_Degisiyor()
+{
+    // The old room's lists and chat go at once; the new room fills them after its login.
+    Listeleri_Temizle();
+    Sohbet_Karsilama_Yaz();
+    StatusBar1->mesajGoster(QStringLiteral("Bağlanıyor…"));
+}
+
+void Tfrmsalon::Salona_Girildi()
+{
+    StatusBar1->mesajGoster(QString());
+    activateWindow();
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
 void Tfrmsalon::ClientSocket1Disconnect()
 {
     try {
         g_kapatma_onay = true;
-        oyuncuListesi->Temizle();
-        lstviewmasalar->clear();
+        Listeleri_Temizle();
         Gelen_Veri_Isle(QStringLiteral(":122 ") + QString::number(GlobalBilgiler.oyuncu_masano));
         Gelen_Veri_Isle(QStringLiteral(":122 ") + QString::number(GlobalBilgiler.izleyici_masano));
-        for (const auto &satir : btnoyna)
-            for (QPushButton *buton : satir)
-                if (buton)
-                    buton->hide();
         if (isVisible() && p_yetersiz_yetki)
             w_.frmgiris->Connect_Old_Room();
         else if (isVisible())
@@ -234,6 +255,7 @@ void Tfrmsalon::ClientSocket1Disconnect()
 void Tfrmsalon::ClientSocket1Error(int code)
 {
     try {
+        StatusBar1->mesajGoster(QString());
         if (code == ClientSocket::kBaglantiKesildi) {
             g_kapatma_onay = true;
             ClientSocket1->Close();

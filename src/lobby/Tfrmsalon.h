@@ -57,6 +57,11 @@ public:
     const Dispatcher &Dispatch_Tablosu() const { return dispatcher_; }
 
     void Sohbet_Karsilama_Yaz();
+    // Another room was chosen while connected: the old room's lists and chat are emptied and the
+    // status bar says "Bağlanıyor…" until the new room lets the member in (Salona_Girildi), which
+    // also gives the chat input the keyboard.
+    void Salon_Degisiyor();
+    void Salona_Girildi();
 
     // Room chat (TfrmsalonSohbet.cpp).
     // :140 (islem 1) and :141 (islem 2): a line of the room, written in the sender's colours.
@@ -257,6 +262,7 @@ private:
     void Oyuncu_Listesi_Kur();
     void Masa_Listesi_Kur();
     void Sohbet_Kontrolleri_Olustur();
+    void Listeleri_Temizle();
     void Sohbet_Ikonlarini_Yaz();
     void Sohbete_Yaz(const QString &html);
 

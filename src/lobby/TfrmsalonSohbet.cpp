@@ -51,7 +51,7 @@ QToolButton *kucukDugme(QWidget *parent, const char *name, const QString &captio
     button->setText(caption);
     button->setToolTip(hint);
     button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     QFont font = button->font();
     font.setPixelSize(11);
     font.setBold(true);
@@ -78,6 +78,7 @@ void Tfrmsalon::Sohbet_Kontrolleri_Olustur()
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(255);
+    Edit1->setAccessibleName(QStringLiteral("Mesaj"));
     Edit1->setGeometry(5, 637, 690, 22);
     watchEnterKey(Edit1, [this] { Edit1KeyPress(); }, [this] { Edit1KeyUp(); });
 

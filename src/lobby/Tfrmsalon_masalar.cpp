@@ -76,9 +76,13 @@ void Tfrmsalon::Masa_Butonlari_Goster()
 {
     if (!btnoyna[0][0])
         return;
+    // The buttons belong to the window: a row of them below the list's visible rows stays hidden.
+    const QRect gorunen(lstviewmasalar->pos() + lstviewmasalar->viewport()->pos(), lstviewmasalar->viewport()->size());
     for (int r = 0; r < kButonSatiri; ++r) {
         auto &butonlar = btnoyna[std::size_t(r)];
-        const QTreeWidgetItem *satir = Noktadaki_Satir(lstviewmasalar, 6, 33 + kSatirYuksekligi * r);
+        const QTreeWidgetItem *satir = gorunen.contains(butonlar[4]->geometry().topLeft())
+                                           ? Noktadaki_Satir(lstviewmasalar, 6, 33 + kSatirYuksekligi * r)
+                                           : nullptr;
         butonlar[4]->setVisible(satir != nullptr);
         for (int k = 0; k < 4; ++k)
             butonlar[std::size_t(k)]->setVisible(satir && satir->text(kOyuncu1 + k).trimmed().isEmpty());

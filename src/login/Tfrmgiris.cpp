@@ -79,6 +79,7 @@ Tfrmgiris::Tfrmgiris(Pencereler &pencereler, QWidget *parent)
     nickLabel->setGeometry(30, 88, 60, 22);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setAccessibleName(QStringLiteral("Nick"));
     Edit1->setGeometry(95, 88, 250, 24);
     nickLabel->setBuddy(Edit1);
 
@@ -86,6 +87,7 @@ Tfrmgiris::Tfrmgiris(Pencereler &pencereler, QWidget *parent)
     passLabel->setGeometry(30, 120, 60, 22);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setAccessibleName(QStringLiteral("Şifre"));
     Edit2->setEchoMode(QLineEdit::Password);
     Edit2->setGeometry(95, 120, 250, 24);
     passLabel->setBuddy(Edit2);
@@ -194,19 +196,44 @@ void Tfrmgiris::showEvent(QShowEvent *event)
     if (gosterildi_)
         return;
     gosterildi_ = true;
+    // The window comes up once, at its place and with the remembered values; the room is chosen
+    // after the loader has brought the room list.
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - frameGeometry().width()) / 2, area.top());
+    }
+    Kayitli_Degerleri_Oku();
     QTimer::singleShot(0, this, &Tfrmgiris::FormShow);
 }
 
 void Tfrmgiris::FormShow()
 {
     w_.frmloader->exec();
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - frameGeometry().width()) / 2, area.top());
-    }
     w_.frmsalon->Masa_Butonlarini_Olustur();
-    REgister_Islemleri(2);
+    Kayitli_Salonu_Sec();
     w_.frmsalonlist->Create_Objects();
+}
+
+void Tfrmgiris::Kayitli_Degerleri_Oku()
+{
+    QSettings settings(services_.settingsFile, QSettings::IniFormat);
+    settings.beginGroup(kGrup);
+    Edit1->setText(oku(settings, QStringLiteral("Nick")).toString());
+    Edit2->setText(services_.passwords->reveal(Edit1->text(), oku(settings, QStringLiteral("Pass")).toString()));
+    chkbenihatirla->setChecked(oku(settings, QStringLiteral("Hatirla")).toString() != QLatin1String("0"));
+    CheckBox2->setChecked(oku(settings, QStringLiteral("Kural")).toString() != QLatin1String("0"));
+    chkproxyyavas->setChecked(oku(settings, QStringLiteral("Proxy")).toString() != QLatin1String("0"));
+    chkdonma->setChecked(oku(settings, QStringLiteral("Donma")).toString() != QLatin1String("0"));
+}
+
+void Tfrmgiris::Kayitli_Salonu_Sec()
+{
+    QSettings settings(services_.settingsFile, QSettings::IniFormat);
+    settings.beginGroup(kGrup);
+    const QVariant salon = oku(settings, QStringLiteral("Salon"));
+    bool ok = false;
+    const int room = salon.isValid() ? salon.toString().trimmed().toInt(&ok) : 1;
+    Set_Selected_Room(salon.isValid() && !ok ? -1 : room);
 }
 
 void Tfrmgiris::REgister_Islemleri(int islem)
@@ -223,19 +250,10 @@ void Tfrmgiris::REgister_Islemleri(int islem)
         settings.setValue(QStringLiteral("Proxy"), bayrak(chkproxyyavas));
         settings.setValue(QStringLiteral("Donma"), bayrak(chkdonma));
         break;
-    case 2: {
-        const QVariant salon = oku(settings, QStringLiteral("Salon"));
-        Edit1->setText(oku(settings, QStringLiteral("Nick")).toString());
-        Edit2->setText(services_.passwords->reveal(Edit1->text(), oku(settings, QStringLiteral("Pass")).toString()));
-        chkbenihatirla->setChecked(oku(settings, QStringLiteral("Hatirla")).toString() != QLatin1String("0"));
-        CheckBox2->setChecked(oku(settings, QStringLiteral("Kural")).toString() != QLatin1String("0"));
-        chkproxyyavas->setChecked(oku(settings, QStringLiteral("Proxy")).toString() != QLatin1String("0"));
-        chkdonma->setChecked(oku(settings, QStringLiteral("Donma")).toString() != QLatin1String("0"));
-        bool ok = false;
-        const int room = salon.isValid() ? salon.toString().trimmed().toInt(&ok) : 1;
-        Set_Selected_Room(salon.isValid() && !ok ? -1 : room);
+    case 2:
+        Kayitli_Degerleri_Oku();
+        Kayitli_Salonu_Sec();
         break;
-    }
     case 3:
         services_.passwords->forget(oku(settings, QStringLiteral("Nick")).toString());
         for (const QString &key : settings.childKeys())
@@ -290,6 +308,8 @@ void Tfrmgiris::Set_Selected_Room(int roomno)
     if (salon->ClientSocket1->Busy()) {
         salon->ClientSocket1->Close();
         Timer_reconnect->start();
+        if (salon->isVisible())
+            salon->Salon_Degisiyor();
     }
 }
 
@@ -301,6 +321,7 @@ void Tfrmgiris::salonu_ac()
                           + QStringLiteral("]                       Gedikhan v1.12   [") + Label12->text()
                           + QStringLiteral("]  "));
     salon->show();
+    salon->Salona_Girildi();
     salon->GlobalBilgiler.eski_salon_ip = salon->ClientSocket1->Host;
     salon->GlobalBilgiler.eski_salon_port = salon->ClientSocket1->Port;
     salon->GlobalBilgiler.eski_salon_no = secili_salon;

@@ -25,6 +25,9 @@ public:
     void FormShow();
     // 1 writes the remembered values, 2 reads them (and selects the remembered room), 3 deletes them.
     void REgister_Islemleri(int islem);
+    // The two halves of reading the remembered values: the boxes, and the room.
+    void Kayitli_Degerleri_Oku();
+    void Kayitli_Salonu_Sec();
     void Salon_Kat_Listesi(int katno, int f_left, int f_top);
     void Set_Selected_Room(int roomno);
     void salonu_ac();

@@ -5,15 +5,30 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
+// The program's name as it is shown ("Gedikhan"), not the executable's file name.
 QString programTitle()
 {
-    return QFileInfo(QApplication::applicationFilePath()).completeBaseName();
+    return QGuiApplication::applicationDisplayName();
+}
+
+// A message without a type of its own still gets the usual icon: a question when it asks yes or no,
+// otherwise information.
+QMessageBox::Icon iconOf(Dialogs::Tur tur, const QList<int> &buttons)
+{
+    switch (tur) {
+    case Dialogs::Tur::Uyari: return QMessageBox::Warning;
+    case Dialogs::Tur::Hata: return QMessageBox::Critical;
+    case Dialogs::Tur::Bilgi: return QMessageBox::Information;
+    case Dialogs::Tur::Onay: return QMessageBox::Question;
+    case Dialogs::Tur::Yok: break;
+    }
+    return buttons.contains(Dialogs::Evet) || buttons.contains(Dialogs::Hayir) ? QMessageBox::Question
+                                                                               : QMessageBox::Information;
 }
 
 QString standardCaption(int result)
@@ -62,13 +77,7 @@ int QtDialogs::MessageDlg(QWidget *parent, const QString &text, Tur tur, const Q
     box.setWindowTitle(programTitle());
     box.setText(text);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    switch (tur) {
-    case Tur::Uyari: box.setIcon(QMessageBox::Warning); break;
-    case Tur::Hata: box.setIcon(QMessageBox::Critical); break;
-    case Tur::Bilgi: box.setIcon(QMessageBox::Information); break;
-    case Tur::Onay: box.setIcon(QMessageBox::Question); break;
-    case Tur::Yok: box.setIcon(QMessageBox::NoIcon); break;
-    }
+    box.setIcon(iconOf(tur, buttons));
     QList<QPair<QAbstractButton *, int>> made;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         const int result = buttons[i];

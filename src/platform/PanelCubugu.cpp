@@ -8,6 +8,27 @@ PanelCubugu::PanelCubugu(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
+    mesaj_ = new QLabel(this);
+    mesaj_->setObjectName(QStringLiteral("mesaj"));
+    mesaj_->setIndent(5);
+    mesaj_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mesaj_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mesaj_->hide();
+}
+
+void PanelCubugu::mesajGoster(const QString &mesaj)
+{
+    mesaj_->setText(mesaj);
+    mesaj_->setGeometry(rect());
+    mesaj_->setVisible(!mesaj.isEmpty());
+    for (QLabel *etiket : std::as_const(etiketler_))
+        etiket->setVisible(mesaj.isEmpty());
+    update();
+}
+
+QString PanelCubugu::mesaj() const
+{
+    return mesaj_->text();
 }
 
 void PanelCubugu::setPanels(const QList<QPair<QString, int>> &paneller)
@@ -31,6 +52,8 @@ void PanelCubugu::setPanels(const QList<QPair<QString, int>> &paneller)
         etiketler_.append(etiket);
         genislikler_.append(genislik);
     }
+    mesaj_->setFont(font);
+    mesajGoster(mesaj_->text());
     setRenkler(zemin_, yazi_);
 }
 
@@ -38,7 +61,7 @@ void PanelCubugu::setRenkler(const QColor &zemin, const QColor &yazi)
 {
     zemin_ = zemin;
     yazi_ = yazi;
-    for (QLabel *etiket : std::as_const(etiketler_)) {
+    for (QLabel *etiket : std::as_const(etiketler_) + QList<QLabel *>{mesaj_}) {
         QPalette p = etiket->palette();
         p.setColor(QPalette::WindowText, yazi_);
         etiket->setPalette(p);
@@ -77,6 +100,8 @@ void PanelCubugu::paintEvent(QPaintEvent *)
     cizgi.setAlpha(90);
     p.setPen(cizgi);
     p.drawLine(0, 0, width(), 0);
+    if (mesaj_->isVisible())
+        return;
     int x = 0;
     for (int genislik : std::as_const(genislikler_)) {
         x += genislik;
@@ -86,7 +111,7 @@ void PanelCubugu::paintEvent(QPaintEvent *)
 
 void PanelCubugu::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && !mesaj_->isVisible() && rect().contains(event->position().toPoint())) {
         const int panel = panelIndeksi(int(event->position().x()));
         if (panel >= 0)
             emit panelTiklandi(panel);

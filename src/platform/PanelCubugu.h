@@ -22,6 +22,10 @@ public:
     // The panel under x; -1 when there is none (no panels, or left of the first).
     static int panelIndeksi(const QList<int> &genislikler, int x);
     int panelIndeksi(int x) const;
+    // A passing message ("Bağlanıyor…") shown over the whole bar instead of the panels, which take
+    // no clicks meanwhile; an empty text brings the panels back.
+    void mesajGoster(const QString &mesaj);
+    QString mesaj() const;
 
 signals:
     void panelTiklandi(int panel);
@@ -32,6 +36,7 @@ protected:
 
 private:
     QList<QLabel *> etiketler_;
+    QLabel *mesaj_ = nullptr;
     QList<int> genislikler_;
     QColor zemin_ = Qt::white;
     QColor yazi_ = Qt::black;

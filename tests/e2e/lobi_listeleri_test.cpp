@@ -99,7 +99,7 @@ protected:
     }
     QPushButton *buton(int r, int c) const
     {
-        return salon->lstviewmasalar->findChild<QPushButton *>(MasaListesi::Buton_Adi(r, c));
+        return salon->findChild<QPushButton *>(MasaListesi::Buton_Adi(r, c));
     }
     QTreeWidgetItem *masaSatiri(int i) const { return salon->lstviewmasalar->topLevelItem(i); }
 
@@ -348,7 +348,9 @@ TEST_F(Lobi, TableWithAFreeSeatShowsItsButtons)
     EXPECT_EQ(buton(0, 1)->text(), QStringLiteral("Oyna"));
     EXPECT_EQ(buton(0, 4)->text(), QStringLiteral("İzle"));
     // Each button row lies over its list row.
-    EXPECT_EQ(salon->lstviewmasalar->visualItemRect(satir).translated(salon->lstviewmasalar->viewport()->pos()).top(),
+    EXPECT_EQ(salon->lstviewmasalar->visualItemRect(satir)
+                  .translated(salon->lstviewmasalar->pos() + salon->lstviewmasalar->viewport()->pos())
+                  .top(),
               buton(0, 1)->geometry().top());
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +195,48 @@ TEST_F(LoginWindow, AnEmptyNickOrPasswordIsRefusedHere)
     }
     QTest::qWait(100);
     EXPECT_EQ(room.connectionCount(), 0);
+}
+
+// The login window is drawn the first time already at the top of the screen and with the
+// remembered values: it does not come up empty in the middle and jump.
+TEST_F(LoginWindow, ComesUpOnceAtItsPlaceWithTheRememberedValues)
+{
+    h.addRoom(1, QStringLiteral("Sohbet"), room);
+    giris()->Edit1->setText(QStringLiteral("veli"));
+    giris()->Edit2->setText(QStringLiteral("gizli1"));
+    giris()->chkbenihatirla->setChecked(true);
+    giris()->chkdonma->setChecked(false);
+    giris()->REgister_Islemleri(1);
+    giris()->Edit1->clear();
+    giris()->Edit2->clear();
+    giris()->chkdonma->setChecked(true);
+
+    struct IlkCizim : QObject {
+        Tfrmgiris *pencere = nullptr;
+        bool goruldu = false;
+        QString nick;
+        bool donma = true;
+        QPoint yer;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (o == pencere && e->type() == QEvent::Paint && !std::exchange(goruldu, true)) {
+                nick = pencere->Edit1->text();
+                donma = pencere->chkdonma->isChecked();
+                yer = pencere->pos();
+            }
+            return false;
+        }
+    } ilk;
+    ilk.pencere = giris();
+    giris()->installEventFilter(&ilk);
+    giris()->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return giris()->secili_salon == 1 && !h.w->frmloader->isVisible(); }, 5000));
+    giris()->removeEventFilter(&ilk);
+    ASSERT_TRUE(ilk.goruldu);
+    EXPECT_EQ(ilk.nick, QStringLiteral("veli"));
+    EXPECT_FALSE(ilk.donma);
+    EXPECT_EQ(ilk.yer, giris()->pos());
+    EXPECT_EQ(ilk.yer.y(), giris()->screen()->availableGeometry().top());
 }
 
 TEST_F(LoginWindow, EnterPressesBaglan)

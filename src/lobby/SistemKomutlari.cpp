@@ -319,7 +319,7 @@ void Tfrmsalon::Yonetim_Uyarisi_Al(const QString &payload)
     // While a modal window is open (the credit window that asked), the warning belongs to it and is
     // modal over it: it takes the keyboard, its "Tamam" answers, and Enter cannot ask again.
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal == p_uyari_penceresi)
+    if (modal && modal == p_uyari_penceresi)
         modal = p_uyari_penceresi->parentWidget();
     if (!p_uyari_penceresi) {
         p_uyari_penceresi = new Tfrmonaylama(w_, modal);

@@ -384,13 +384,14 @@ private:
                      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                      + QByteArray::number(form.size()) + "\r\n\r\n" + form);
         });
+        // The server keeps the connection open after its answer: a whole page ends this request.
         auto got = std::make_shared<QByteArray>();
-        connect(s, &QTcpSocket::readyRead, s, [s, got] { *got += s->readAll(); });
-        connect(s, &QTcpSocket::disconnected, this, [this, s, from, got] {
-            if (!open_.remove(s))
+        connect(s, &QTcpSocket::readyRead, this, [this, s, from, got] {
+            *got += s->readAll();
+            if (!got->contains("</html>") || !open_.remove(s))
                 return;
-            if (got->contains("Masa"))
-                ++answered_;
+            ++answered_;
+            s->abort();
             s->deleteLater();
             ask(from);
         });

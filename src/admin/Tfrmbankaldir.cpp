@@ -1,5 +1,6 @@
 #include "admin/Tfrmbankaldir.h"
 
+#include "admin/Kontrol.h"
 #include "lobby/Tfrmsalon.h"
 #include "login/Pencereler.h"
 #include "platform/Dialogs.h"
@@ -15,14 +16,6 @@ namespace {
 
 const QColor kOnayli(0xC6, 0xEF, 0xCE);    // approved ban: green
 const QColor kOnaysiz(0xFF, 0xC7, 0xCE);   // not yet approved: red
-
-QPushButton *dugme(QWidget *parent, const char *ad, const QString &metin, const QRect &yer)
-{
-    auto *b = new QPushButton(metin, parent);
-    b->setObjectName(QLatin1String(ad));
-    b->setGeometry(yer);
-    return b;
-}
 
 } // namespace
 

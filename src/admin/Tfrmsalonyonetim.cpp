@@ -1,5 +1,6 @@
 #include "admin/Tfrmsalonyonetim.h"
 
+#include "admin/Kontrol.h"
 #include "lobby/Tfrmsalon.h"
 #include "login/Pencereler.h"
 #include "protocol/Wire.h"
@@ -20,14 +21,6 @@ QListWidget *liste(QWidget *parent, const char *ad, const QString &baslik, int x
     l->setGeometry(x, 64, 150, 240);
     etiket->setBuddy(l);
     return l;
-}
-
-QPushButton *dugme(QWidget *parent, const char *ad, const QString &metin, const QRect &yer)
-{
-    auto *b = new QPushButton(metin, parent);
-    b->setObjectName(QLatin1String(ad));
-    b->setGeometry(yer);
-    return b;
 }
 
 } // namespace

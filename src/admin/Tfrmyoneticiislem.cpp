@@ -1,5 +1,6 @@
 #include "admin/Tfrmyoneticiislem.h"
 
+#include "admin/Kontrol.h"
 #include "admin/YoneticiIslemTurleri.h"
 #include "lobby/Tfrmsalon.h"
 #include "login/Pencereler.h"
@@ -17,22 +18,6 @@
 #include <QRadioButton>
 
 int g_islem_tipi = 0;
-
-namespace {
-
-template <class T>
-T *kontrol(QWidget *parent, const char *ad, const QRect &yer, const QString &metin = {})
-{
-    T *k = new T(parent);
-    k->setObjectName(QLatin1String(ad));
-    k->setGeometry(yer);
-    if constexpr (requires { k->setText(metin); })
-        if (!metin.isEmpty())
-            k->setText(metin);
-    return k;
-}
-
-} // namespace
 
 Tfrmyoneticiislem::Tfrmyoneticiislem(Pencereler &pencereler, QWidget *parent) : QDialog(parent), w_(pencereler)
 {

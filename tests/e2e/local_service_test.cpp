@@ -27,21 +27,9 @@ protected:
         h.services.config.webBase = QUrl(local.webBase());
     }
 
-    // Shows the login window as the program does (the loader fetches the lists from the service)
-    // and logs in to the first room.
     bool logIn(ClientHarness &client, const QString &nick, const QString &password)
     {
-        client.services.config.webBase = QUrl(local.webBase());
-        Tfrmgiris *giris = client.w->frmgiris;
-        giris->show();
-        if (!QTest::qWaitFor([&] { return !giris->salon_listesi.value(1).isEmpty(); }, 10000))
-            return false;
-        giris->Edit1->setText(nick);
-        giris->Edit2->setText(password);
-        giris->Set_Selected_Room(1);
-        giris->CheckBox2->setChecked(true);
-        giris->Button1Click();
-        return QTest::qWaitFor([&] { return client.w->frmsalon->isVisible(); }, 10000);
+        return client.logInThroughLoader(QUrl(local.webBase()), nick, password, true);
     }
 
     // The nicks in the room window's member list.

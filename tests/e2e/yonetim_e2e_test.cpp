@@ -42,16 +42,7 @@ protected:
     }
     bool logIn(ClientHarness &client, const QString &nick)
     {
-        client.services.config.webBase = QUrl(local.webBase());
-        Tfrmgiris *giris = client.w->frmgiris;
-        giris->show();
-        if (!QTest::qWaitFor([&] { return !giris->salon_listesi.value(1).isEmpty(); }, 10000))
-            return false;
-        giris->Edit1->setText(nick);
-        giris->Edit2->setText(QStringLiteral("parola1"));
-        giris->Set_Selected_Room(1);
-        giris->Button1Click();
-        return QTest::qWaitFor([&] { return client.w->frmsalon->isVisible(); }, 10000);
+        return client.logInThroughLoader(QUrl(local.webBase()), nick, QStringLiteral("parola1"));
     }
     // Presses the member list's row of the nick, as the manager does before a command.
     static bool select(ClientHarness &client, const QString &nick)

@@ -68,3 +68,20 @@ bool ClientHarness::login(FakeRoomServer &server, int roomNumber, const QString 
     server.sendLine(QStringLiteral(":012"));
     return QTest::qWaitFor([this] { return w->frmsalon->isVisible(); }, 5000);
 }
+
+bool ClientHarness::logInThroughLoader(const QUrl &webBase, const QString &nick, const QString &password,
+                                       bool remember)
+{
+    services.config.webBase = webBase;
+    Tfrmgiris *giris = w->frmgiris;
+    giris->show();
+    if (!QTest::qWaitFor([&] { return !giris->salon_listesi.value(1).isEmpty(); }, 10000))
+        return false;
+    giris->Edit1->setText(nick);
+    giris->Edit2->setText(password);
+    giris->Set_Selected_Room(1);
+    if (remember)
+        giris->CheckBox2->setChecked(true);
+    giris->Button1Click();
+    return QTest::qWaitFor([&] { return w->frmsalon->isVisible(); }, 10000);
+}

@@ -28,6 +28,10 @@ struct ClientHarness {
     // Runs the whole login against the fake server up to :012.
     bool login(FakeRoomServer &server, int roomNumber = 1, const QString &nick = QStringLiteral("ali"),
                const QString &password = QStringLiteral("gizli"));
+    // Shows the login window as the program does (the loader fetches the lists from the web
+    // server at webBase) and logs in to the first room; true once the room window is up.
+    bool logInThroughLoader(const QUrl &webBase, const QString &nick, const QString &password,
+                            bool remember = false);
 
     QTemporaryDir dir;
     FakeWeb web;

@@ -1,6 +1,6 @@
 #include "admin/Tfrmonaylama.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "protocol/Wire.h"
 
@@ -107,7 +107,7 @@ void Tfrmonaylama::istek_belirt(int islem, const QString &str)
 void Tfrmonaylama::Teklif_Cevapla(const QString &cevap)
 {
     const QChar k = wire::kKayitAyraci;
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":913") + wire::kAlanAyraci + cevap + k + g_teklif_yetki_adi + k
+    w_.oturum->Veri_Gonder(QStringLiteral(":913") + wire::kAlanAyraci + cevap + k + g_teklif_yetki_adi + k
                              + g_teklif_nick + k + g_teklif_sno);
 }
 

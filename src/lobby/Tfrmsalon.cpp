@@ -4,6 +4,7 @@
 #include "login/Pencereler.h"
 #include "login/Tfrmgiris.h"
 #include "platform/Dialogs.h"
+#include "platform/artwork/Artwork.h"
 #include "platform/HtmlView.h"
 #include "platform/PanelCubugu.h"
 #include "platform/Services.h"
@@ -112,6 +113,8 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
 Tfrmsalon::~Tfrmsalon()
 {
     ClientSocket1->disconnect(this);
+    // The table windows use the session: they go first.
+    Masa_Pencerelerini_Sil();
     // The member list reads the registry while it draws; it goes before the registry does.
     delete lstviewoyuncular;
 }
@@ -146,6 +149,7 @@ void Tfrmsalon::Dispatch_Tablosu_Kur()
     d.add(QStringLiteral(":900"), [this](const QString &p) { Sistem_Komut_Isle(p); });
     d.add(QStringLiteral(":912"), [this](const QString &p) { Yonetim_Uyarisi_Al(p); });
     d.add(QStringLiteral(":913"), [this](const QString &p) { Yoneticilik_Teklifi_Al(p); });
+    Masa_Kodlarini_Kur();
 }
 
 void Tfrmsalon::Veri_Gonder(const QString &str)
@@ -156,6 +160,41 @@ void Tfrmsalon::Veri_Gonder(const QString &str)
 void Tfrmsalon::Arkadas_Veri_Gonder(const QString &str)
 {
     ClientSocketark->SendBuf(wire::encode(str + QStringLiteral("\n")));
+}
+
+bool Tfrmsalon::Salon_Bagli() const
+{
+    return ClientSocket1->Active();
+}
+
+void Tfrmsalon::Salon_Adi_Yaz(const QString &caption)
+{
+    btnSalonlar->setText(caption);
+}
+
+void Tfrmsalon::Salon_Penceresini_Ac(const QString &baslik)
+{
+    setWindowTitle(baslik);
+    show();
+}
+
+void Tfrmsalon::Top10_Satiri_Ekle(int sira, const QString &nick, const QString &puan)
+{
+    auto *item = new QTreeWidgetItem({nick, puan});
+    item->setData(0, Qt::UserRole, sira - 1);
+    item->setIcon(0, QIcon(QPixmap::fromImage(Artwork::toponResim(sira - 1))));
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    lstviewtopon->addTopLevelItem(item);
+}
+
+bool Tfrmsalon::Radyo_Ekle(int i, const QString &ad, const QString &adres, const QString &istek)
+{
+    if (i < 0 || i >= radyo_url_list.size())
+        return false;
+    ComboBox1->addItem(ad);
+    radyo_url_list[i] = adres;
+    radyo_istek_list[i] = istek;
+    return true;
 }
 
 void Tfrmsalon::Gelen_Veri_Isle(const QString &batch)

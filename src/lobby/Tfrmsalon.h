@@ -5,17 +5,20 @@
 #include "lobby/GlobalBilgiler.h"
 #include "lobby/MasaListesi.h"
 #include "lobby/OyuncuKayitlari.h"
+#include "lobby/SalonOturumu.h"
 #include "lobby/YonetimMenusu.h"
 #include "protocol/Dispatcher.h"
 #include "protocol/LineBuffer.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 
 class ClientSocket;
 class ClickLabel;
@@ -36,12 +39,13 @@ class QTreeWidgetItem;
 class RadyoCalar;
 class Tfrmbrowser;
 class Tfrmonaylama;
+class Tfrmoyunmasasi;
 class Tfrmyonetimmesaj;
 class WebPage;
 struct Pencereler;
 struct Services;
 
-class Tfrmsalon : public QWidget {
+class Tfrmsalon : public QWidget, public SalonOturumu, public SalonGirisi {
     Q_OBJECT
 public:
     explicit Tfrmsalon(Pencereler &pencereler, QWidget *parent = nullptr);
@@ -49,8 +53,18 @@ public:
 
     // Sending: the text plus "\t\n" to the room server, plus "\n" to the friends server, in the
     // code page. Nothing is written while a socket is not connected.
-    void Veri_Gonder(const QString &str);
-    void Arkadas_Veri_Gonder(const QString &str);
+    void Veri_Gonder(const QString &str) override;
+    void Arkadas_Veri_Gonder(const QString &str) override;
+    bool Salon_Bagli() const override;
+    TGlobalBilgiler &Oturum_Bilgileri() override { return GlobalBilgiler; }
+    bool Puan_Degisimi_Al() override { return std::exchange(g_puan_kontrol, false); }
+
+    // The login window's side (SalonGirisi).
+    ClientSocket &Salon_Soketi() override { return *ClientSocket1; }
+    void Salon_Adi_Yaz(const QString &caption) override;
+    void Salon_Penceresini_Ac(const QString &baslik) override;
+    void Top10_Satiri_Ekle(int sira, const QString &nick, const QString &puan) override;
+    bool Radyo_Ekle(int i, const QString &ad, const QString &adres, const QString &istek) override;
 
     // The dispatcher: every line of the batch goes to the handler of its code.
     void Gelen_Veri_Isle(const QString &batch);
@@ -81,14 +95,14 @@ public:
     // How many leading characters of msj fit a line of 480 to 520 pixels in Tahoma.
     int Sistem_Text_GetWidth(const QString &msj) const;
     // Saves HTML into the desktop folder as yer + "-" + date + ".html" and says so.
-    void Genel_Konusma_Kayit(const QString &str, const QString &yer, const QDate &tarih = QDate::currentDate());
+    void Genel_Konusma_Kayit(const QString &str, const QString &yer, const QDate &tarih = QDate::currentDate()) override;
     static QString Genel_MasaUstu_Path();
     // The folder of the chat pictures: "~gm92kd" in the temporary folder.
     QString Sohbet_Ikon_Klasoru() const;
 
     // Sounds and the nudge (TfrmsalonSes.cpp).
-    void Oyun_Sesleri(const QString &ses);
-    void Genel_NudgeWindow(QWidget *theWinControl, int noN, bool wSound);
+    void Oyun_Sesleri(const QString &ses) override;
+    void Genel_NudgeWindow(QWidget *theWinControl, int noN, bool wSound) override;
 
     // Events of the room socket.
     void ClientSocket1Connecting();
@@ -102,10 +116,10 @@ public:
 
     // Members: the registry, the member list and the member's own record (:100, :102, :103, :104).
     void Salon_Oyuncu_Islemleri(const QString &payload, const QString &islem);
-    QString Genel_Oyuncu_Sabitleri(int id, const QString &islem) const;
+    QString Genel_Oyuncu_Sabitleri(int id, const QString &islem) const override;
     void Genel_Oyuncu_Sabitleri_Degis(int id, const QString &islem, const QString &deger);
     static int Oyuncu_Yetki_Yildizi(const QString &oid);
-    QString Oyuncu_Ara(const QString &nick) const;
+    QString Oyuncu_Ara(const QString &nick) const override;
     void Yetki_Menulerini_Ayarla();
     void lstviewoyuncularColumnClick(int column);
     // The member list's order of two rows: < 0, 0 or > 0 by SortedColumn and Descending.
@@ -116,10 +130,18 @@ public:
 
     // Tables: the table list and its seat buttons (:110, :111, :112).
     void Salon_Masa_Islemleri(const QString &payload, const QString &islem);
-    void Masa_Butonlarini_Olustur();
+    void Masa_Butonlarini_Olustur() override;
     void Masa_Butonlari_Goster();
     void Masa_Buton_Tikla(QPushButton *buton);
     void btnYeniMasaClick();
+
+    // Table windows (Tfrmsalon_masapencereleri.cpp): the three routers of the table codes (by the
+    // index of the code in its router) and the player and spectator windows they feed.
+    void Masa_Mesaji_Yonlendir(int index, const QString &payload);
+    void Kart_Mesaji_Yonlendir(int index, const QString &payload);
+    void Tas_Mesaji_Yonlendir(int index, const QString &payload);
+    QPointer<Tfrmoyunmasasi> frmoyuncu;
+    QPointer<Tfrmoyunmasasi> frmizleyici;
 
     // Timer ticks.
     void tmrpingTimer();
@@ -256,6 +278,14 @@ protected:
 private:
     void Servisleri_Kur();
     void Dispatch_Tablosu_Kur();
+    void Masa_Kodlarini_Kur();
+    void Masa_Penceresi_Ac(bool oyuncu, const QString &payload);
+    void Masa_Penceresi_Kapat(int masano);
+    void Masa_Penceresini_Kaldir(QPointer<Tfrmoyunmasasi> &pencere, QString &html);
+    void Masa_Pencerelerine_Ayar_Ver(int masano, const QString &satir);
+    void Masa_Pencerelerini_Sil();
+    template <typename Islem>
+    void Masa_Penceresine(int masano, Islem &&islem);
     void Oyunculari_Ekle(const QString &payload);
     void Oyuncu_Guncelle(const QString &payload);
     void Bilgilerim(const QString &payload);

@@ -63,6 +63,7 @@ void Tfrmsalon::Salon_Masa_Islemleri(const QString &payload, const QString &isle
                 } else if (QTreeWidgetItem *satir = Satir_Bul(lstviewmasalar, masa.no)) {
                     Satiri_Doldur(satir, masa, g_oyuncular, renkler);
                 }
+                Masa_Pencerelerine_Ayar_Ver(no, payload);
             }
         }
     } catch (...) {

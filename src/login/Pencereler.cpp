@@ -42,6 +42,8 @@ std::unique_ptr<Pencereler> Pencereleri_Olustur(Services &services)
     w->frmgiris = olustur<Tfrmgiris>(*w);
     w->frmloader = olustur<Tfrmloader>(*w);
     w->frmsalon = olustur<Tfrmsalon>(*w);
+    w->oturum = w->frmsalon;
+    w->salon_girisi = w->frmsalon;
     w->frmayarlar = olustur<Tfrmayarlar>(*w);
     w->frmsalonlist = olustur<Tfrmsalonlist>(*w);
     w->frmbankaldir = olustur<Tfrmbankaldir>(*w);

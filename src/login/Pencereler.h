@@ -10,6 +10,8 @@ struct Services;
 class Tfrmgiris;
 class Tfrmloader;
 class Tfrmsalon;
+class SalonOturumu;
+class SalonGirisi;
 class Tfrmayarlar;
 class Tfrmsalonlist;
 class Tfrmbankaldir;
@@ -32,6 +34,9 @@ struct Pencereler {
     Tfrmgiris *frmgiris = nullptr;
     Tfrmloader *frmloader = nullptr;
     Tfrmsalon *frmsalon = nullptr;
+    // The room session as every other window reaches it: the room window behind two narrow faces.
+    SalonOturumu *oturum = nullptr;
+    SalonGirisi *salon_girisi = nullptr;
     Tfrmayarlar *frmayarlar = nullptr;
     Tfrmsalonlist *frmsalonlist = nullptr;
     Tfrmbankaldir *frmbankaldir = nullptr;

@@ -1,16 +1,14 @@
 #include "login/Tfrmloader.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "login/Tfrmgiris.h"
 #include "login/Tfrmupdater.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
-#include "platform/artwork/Artwork.h"
 #include "platform/WebClient.h"
 #include "protocol/Wire.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -19,7 +17,6 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUrlQuery>
 
 Tfrmloader::Tfrmloader(Pencereler &pencereler, QWidget *parent)
@@ -83,17 +80,11 @@ void Tfrmloader::Top10_Al()
 
 void Tfrmloader::Top10_Isle(const QByteArray &body)
 {
-    QTreeWidget *liste = w_.frmsalon->lstviewtopon;
     try {
         const Fields satirlar = Veri_Parcala(QString::fromUtf8(body), QChar(u'\n'));
         for (qsizetype i = 0; i < 10 && i < satirlar.size(); ++i) {
             const Fields alan = Veri_Parcala(satirlar[i], wire::kAlanAyraci);
-            const int sira = alan.number(0);
-            auto *item = new QTreeWidgetItem({alan.at(1), alan.at(2).trimmed()});
-            item->setData(0, Qt::UserRole, sira - 1);
-            item->setIcon(0, QIcon(QPixmap::fromImage(Artwork::toponResim(sira - 1))));
-            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-            liste->addTopLevelItem(item);
+            w_.salon_girisi->Top10_Satiri_Ekle(alan.number(0), alan.at(1), alan.at(2).trimmed());
         }
     } catch (const std::exception &) {
         // The rows read so far stay.
@@ -137,18 +128,14 @@ void Tfrmloader::Radyolar_Al()
 
 void Tfrmloader::Radyolar_Isle(const QByteArray &body)
 {
-    Tfrmsalon *salon = w_.frmsalon;
     try {
         const Fields radyolar = Veri_Parcala(wire::decode(body), wire::kAlanAyraci);
-        for (qsizetype i = 0; i < radyolar.size() && i < salon->radyo_url_list.size(); ++i) {
+        for (qsizetype i = 0; i < radyolar.size(); ++i) {
             // A trailing empty field does not survive the split: a radio without a request line
             // ends with its stream address.
             const Fields alan = Veri_Parcala(radyolar[i], wire::kKayitAyraci);
-            const QString ad = alan.at(0);
-            const QString adres = alan.at(1);
-            salon->ComboBox1->addItem(ad);
-            salon->radyo_url_list[i] = adres;
-            salon->radyo_istek_list[i] = alan.size() > 2 ? alan[2] : QString();
+            if (!w_.salon_girisi->Radyo_Ekle(int(i), alan.at(0), alan.at(1), alan.size() > 2 ? alan[2] : QString()))
+                break;
         }
     } catch (const std::exception &) {
     }

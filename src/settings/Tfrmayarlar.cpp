@@ -1,6 +1,6 @@
 #include "settings/Tfrmayarlar.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -155,8 +155,8 @@ void Tfrmayarlar::Renk_Ver(QLabel *label, int deger)
 
 void Tfrmayarlar::showEvent(QShowEvent *event)
 {
-    Renk_Ver(Label2, w_.frmsalon->GlobalBilgiler.n_renk);
-    Renk_Ver(Label1, w_.frmsalon->GlobalBilgiler.m_renk);
+    Renk_Ver(Label2, w_.oturum->Oturum_Bilgileri().n_renk);
+    Renk_Ver(Label1, w_.oturum->Oturum_Bilgileri().m_renk);
     QDialog::showEvent(event);
 }
 
@@ -189,13 +189,13 @@ bool Tfrmayarlar::eventFilter(QObject *watched, QEvent *event)
 void Tfrmayarlar::Sistem_Genel_Ayarlari_Gonder()
 {
     g_avatar = cmbAvatarlar->currentIndex() + 1;
-    if (g_avatar > 0 && w_.frmsalon->GlobalBilgiler.avatargold != QLatin1String("1")) {
+    if (g_avatar > 0 && w_.oturum->Oturum_Bilgileri().avatargold != QLatin1String("1")) {
         w_.services.dialogs->ShowMessage(this, QStringLiteral("Avatar Gold Olmadığınız İçin Avatar Değiştiremezsiniz!"));
         g_avatar = 0;
         cmbAvatarlar->setCurrentIndex(-1);
     }
     const QChar s = wire::kAlanAyraci;
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":104 ") + QString::number(g_avatar) + s + bayrak(chkdavet) + s
+    w_.oturum->Veri_Gonder(QStringLiteral(":104 ") + QString::number(g_avatar) + s + bayrak(chkdavet) + s
                              + bayrak(chkozelmesaj) + s + bayrak(chkradyocal) + s + bayrak(chkekstrases) + s
                              + bayrak(chkbaglanangizle) + s + bayrak(chkmasaresimgosterme) + s
                              + QString::number(Renk_Degeri(Label2)) + s + QString::number(Renk_Degeri(Label1)));

@@ -1,6 +1,6 @@
 #include "settings/Tfrmbrowser.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "login/Tfrmgiris.h"
 #include "platform/Services.h"
@@ -23,8 +23,6 @@ Tfrmbrowser::Tfrmbrowser(Pencereler &pencereler, QWidget *parent) : QWidget(pare
     setObjectName(QStringLiteral("frmbrowser"));
     setWindowTitle(QStringLiteral("Tarayıcı"));
     setAttribute(Qt::WA_DeleteOnClose);
-    if (w_.frmsalon)
-        setWindowIcon(w_.frmsalon->windowIcon());
     resize(900, 640);
 
     WebBrowser1 = new WebPage(w_.services.web, this);
@@ -82,7 +80,7 @@ void Tfrmbrowser::Ip_Sorgula(const QString &str)
 
 void Tfrmbrowser::btnKayitClick()
 {
-    w_.frmsalon->Genel_Konusma_Kayit(WebBrowser1->DocumentHtml(),
-                                     QStringLiteral("Salon") + QString::number(w_.frmsalon->GlobalBilgiler.salon_no)
-                                         + QStringLiteral(" - Masa") + f_masano);
+    w_.oturum->Genel_Konusma_Kayit(WebBrowser1->DocumentHtml(),
+                                   QStringLiteral("Salon") + QString::number(w_.oturum->Oturum_Bilgileri().salon_no)
+                                       + QStringLiteral(" - Masa") + f_masano);
 }

@@ -1,6 +1,6 @@
 #include "settings/Tfrmkarsilamabotu.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "protocol/Wire.h"
 
@@ -40,5 +40,5 @@ void Tfrmkarsilamabotu::Karsilama_Botu_Kullan(const QString &str)
         return;
     QString mesaj = edt_mesaj->text();
     mesaj.replace(QStringLiteral("[NICK]"), str);
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":140 ") + wire::userText(mesaj));
+    w_.oturum->Veri_Gonder(QStringLiteral(":140 ") + wire::userText(mesaj));
 }

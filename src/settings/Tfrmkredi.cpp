@@ -1,10 +1,9 @@
 #include "settings/Tfrmkredi.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
-#include "protocol/ClientSocket.h"
 #include "protocol/Wire.h"
 #include "settings/Tfrmiconlist.h"
 #include "settings/Tfrminputbox.h"
@@ -156,7 +155,7 @@ void Tfrmkredi::Uyari(const QString &text)
 
 void Tfrmkredi::sistem_kredi_bilgileri_goster()
 {
-    const TGlobalBilgiler &g = w_.frmsalon->GlobalBilgiler;
+    const TGlobalBilgiler &g = w_.oturum->Oturum_Bilgileri();
     lblkredi->setText(g.kredizaman);
     if (!g.sistem_sure.isEmpty())
         if (const auto dakika = sayi(g.sistem_sure))
@@ -184,8 +183,8 @@ void Tfrmkredi::Sistem_Suresi_Yaz(qint64 m)
 
 void Tfrmkredi::Timer1Timer()
 {
-    TGlobalBilgiler &g = w_.frmsalon->GlobalBilgiler;
-    if (!w_.frmsalon->ClientSocket1->Active()) {
+    TGlobalBilgiler &g = w_.oturum->Oturum_Bilgileri();
+    if (!w_.oturum->Salon_Bagli()) {
         g_toplamsure = 0;
         g.kredi_orani.clear();
         return;
@@ -210,7 +209,7 @@ void Tfrmkredi::Timer1Timer()
     ++g_toplamsure;
     ++g_kredi_sure;
     if (sayilir && QString::number(*kredi + g_kredi_sure / *oran / 60) != lblkredi->text())
-        w_.frmsalon->Veri_Gonder(QStringLiteral(":PONG "));
+        w_.oturum->Veri_Gonder(QStringLiteral(":PONG "));
 
     const int dakika = g_toplamsure / 60;
     if (!g.sistem_sure.isEmpty())
@@ -334,5 +333,5 @@ void Tfrmkredi::btnKrediKullanClick()
         deger = tur == 5 ? p_uyenick + wire::kAlanAyraci + text : text;
         break;
     }
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":912 ") + QString::number(tur) + wire::kAlanAyraci + deger);
+    w_.oturum->Veri_Gonder(QStringLiteral(":912 ") + QString::number(tur) + wire::kAlanAyraci + deger);
 }

@@ -1,6 +1,6 @@
 #include "settings/Tfrmnickdegistir.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -54,6 +54,6 @@ void Tfrmnickdegistir::btnDegistirClick()
         w_.services.dialogs->ShowMessage(this, QStringLiteral("Nickiniz en az 3 karakterden oluşmak zorunda"));
         return;
     }
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":914 ") + nick);
+    w_.oturum->Veri_Gonder(QStringLiteral(":914 ") + nick);
     accept();
 }

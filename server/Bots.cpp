@@ -124,6 +124,7 @@ void Bot::onLine(const QString &line)
             tableSeats_.erase(wire::toNumber(cut.payload));
         } else if (code == QLatin1String(":120")) {
             table_ = Veri_Parcala(cut.payload, F).number(0);
+            askedTable_ = 0;
         } else if (code == QLatin1String(":122")) {
             if (wire::toNumber(cut.payload) == table_)
                 table_ = 0;
@@ -196,6 +197,61 @@ void Bot::leaveAndReturn()
 {
     returning_ = true;
     send(QStringLiteral(":102 "));
+}
+
+namespace {
+constexpr qint64 kAnswerWaitMs = 5000;
+}
+
+bool Bot::idle() const
+{
+    return inRoom_ && table_ == 0 && (askedTable_ == 0 || askedAt_.elapsed() > kAnswerWaitMs);
+}
+
+bool Bot::asking(int table, int seat) const
+{
+    return askedTable_ == table && askedSeat_ == seat && askedAt_.elapsed() <= kAnswerWaitMs;
+}
+
+void Bot::sitAt(int table, int seat)
+{
+    askedTable_ = table;
+    askedSeat_ = seat;
+    askedAt_.start();
+    send(QStringLiteral(":120 ") + QString::number(seat) + F + QString::number(table));
+}
+
+void BotCrew::fillTable(Room &room, int table)
+{
+    const Table *t = nullptr;
+    if (const auto it = room.tables().find(table); it != room.tables().end())
+        t = &it->second;
+    if (!t)
+        return;
+    const int wanted = t->seatCount() - t->players();
+    QPointer<Room> guard(&room);
+    for (int k = 1; k <= wanted; ++k)
+        QTimer::singleShot(service_.config().botSeatDelayMs * k, this, [this, guard, table] {
+            if (!guard)
+                return;
+            const auto it = guard->tables().find(table);
+            if (it == guard->tables().end())
+                return;
+            // A free seat that no bot has asked for yet.
+            const Table &masa = it->second;
+            for (int seat = 1; seat <= masa.seatCount(); ++seat) {
+                if (masa.seats[seat] != 0 || std::any_of(bots_.begin(), bots_.end(), [&](const auto &b) {
+                        return b->port() == guard->port() && b->asking(table, seat);
+                    }))
+                    continue;
+                for (const auto &bot : bots_)
+                    if (bot->port() == guard->port() && bot->idle()) {
+                        bot->sitAt(table, seat);
+                        return;
+                    }
+                return;
+            }
+        });
 }
 
 BotCrew::BotCrew(Service &service, QObject *parent) : QObject(parent), service_(service) {}

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class Room;
 class Service;
 
 class Bot : public QObject {
@@ -31,6 +32,12 @@ public:
 
     // One step of the bot's own life; the timer calls it, tests may too.
     void act();
+    quint16 port() const { return port_; }
+    // In the room, at no table and not on the way to one.
+    bool idle() const;
+    // Asks for this seat of this table; asking tells whether that question is still open.
+    void sitAt(int table, int seat);
+    bool asking(int table, int seat) const;
 
 private:
     void onLine(const QString &line);
@@ -55,6 +62,9 @@ private:
     bool returning_ = false;
     int id_ = 0;
     int table_ = 0;
+    int askedTable_ = 0;             // a seat asked for and not answered yet
+    int askedSeat_ = 0;
+    QElapsedTimer askedAt_;
     int answers_ = 0;
     std::map<int, QString> members_;             // member number -> nick
     std::map<int, QList<int>> tableSeats_;       // table -> member numbers in seats 1 to 4
@@ -70,6 +80,8 @@ public:
     // Makes sure every bot has an account with a fresh password and sends them into their rooms.
     void start();
     const std::vector<std::unique_ptr<Bot>> &bots() const { return bots_; }
+    // Idle bots of that room take the table's free seats, one after the other.
+    void fillTable(Room &room, int table);
 
 private:
     Service &service_;

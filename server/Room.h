@@ -65,6 +65,10 @@ public:
     QStringList tableLog(int number) const { return tableLogs_.value(number).lines; }
     bool wasAtTable(int number, qint64 memberId) const { return tableLogs_.value(number).people.contains(memberId); }
 
+    // Sends the line to everyone at the table, seated or watching (except one, when given).
+    void sendToTable(const Table &t, const QString &line, const Session *except = nullptr);
+    // A notice of the service in the table's chat.
+    void tableNotice(const Table &t, const QString &text);
     // Sends the line to every member of the room (except one, when given).
     void broadcast(const QString &line, const Session *except = nullptr);
     // A notice with the system's icon, to one member.
@@ -143,7 +147,6 @@ private:
     void acceptInvitation(Session &s, const QString &payload);
     void seat(Session &s, Table &t, int seat);
     void leaveTable(Session &s, int number);
-    void sendToTable(const Table &t, const QString &line, const Session *except = nullptr);
     QString tableState(const Table &t, const Session &s) const;
     Table *table(int number);
     QString tableSettingsError(int kind, bool partners, int hands) const;
@@ -169,6 +172,14 @@ private:
     QHash<int, Offer> offers_;           // open appointment offers, by the offered member's number
     QHash<QString, qint64> seen_;        // nick key -> last time the member was in the room
     int offerSerial_ = 0;
+
+    // Games (RoomGames.cpp): the start, breaks, and the engine of each family
+    void startCheck(Session &s, const QString &payload);
+    void startRequest(Session &s, const QString &payload);
+    void breakRequest(Session &s, const QString &payload);
+    Table *managedFullTable(Session &s);
+    void startGame(Table &t, bool continuing, bool always);
+    void gameInterrupted(Table &t, int seat);
 
     // Management (RoomModeration.cpp)
     void roomCommand(Session &s, const QString &payload);

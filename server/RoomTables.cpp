@@ -1,5 +1,5 @@
 // Tables of the room: opening, sitting, watching, leaving, table chat and invitations. The games
-// themselves are not played here yet; a table holds its settings and its people.
+// are in RoomGames.cpp; a table holds its settings, its people and whether a game runs.
 #include "Room.h"
 #include "Service.h"
 #include "protocol/Wire.h"
@@ -38,7 +38,7 @@ QString Room::tableState(const Table &t, const Session &s) const
 {
     const bool seated = s.table == t.number;
     QString line = QString::number(t.number) + F + QString::number(t.managerId) + F
-                   + (t.managerId == s.id ? QStringLiteral("1") : QStringLiteral("0")) + F + QStringLiteral("0") + F
+                   + (t.managerId == s.id ? QStringLiteral("1") : QStringLiteral("0")) + F + QString::number(t.state) + F
                    + QString::number(seated ? s.seat : 5);
     for (int seatNo = 1; seatNo <= 4; ++seatNo)
         line += F + QString::number(t.seats[seatNo]);
@@ -156,6 +156,8 @@ void Room::seat(Session &s, Table &t, int seatNo)
                 &s);
     broadcast(QStringLiteral(":111 ") + tableRecord(t));
     sendPointsUpdate(s);
+    if (!s.member.bot && service_.config().botsFillTables)
+        service_.seatBots(*this, t.number);
 }
 
 void Room::sit(Session &s, const QString &payload)
@@ -227,6 +229,7 @@ void Room::leaveTable(Session &s, int number)
     if (s.table == number) {
         seatNo = s.seat;
         t->seats[seatNo] = 0;
+        t->unplayableNoted = false;
         s.table = 0;
         s.seat = 0;
         if (t->managerId == s.id) {
@@ -241,6 +244,8 @@ void Room::leaveTable(Session &s, int number)
         return;
     }
     s.send(QStringLiteral(":122 ") + QString::number(number));
+    if (seatNo != 5 && t->state == 1)
+        gameInterrupted(*t, seatNo);
     sendToTable(*t, QStringLiteral(":127 ") + QString::number(number) + F + QString::number(seatNo) + F
                         + QString::number(s.id) + F + QString::number(t->seatOf(t->managerId)));
     if (t->players() == 0) {

@@ -51,14 +51,15 @@ CommandLine parseCommandLine(const QStringList &arguments, QString *helpText)
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The SQLite database (default: gedikhan-server.sqlite in the user's data folder)."), QStringLiteral("path"));
     const QCommandLineOption bots(QStringLiteral("bots"), QStringLiteral("Bot members per room (default 3)."), QStringLiteral("N"));
     const QCommandLineOption botPace(QStringLiteral("bot-pace"), QStringLiteral("Mean seconds between a bot's own actions; 0 keeps bots quiet except for answers (default 20)."), QStringLiteral("seconds"));
+    const QCommandLineOption noBotSeats(QStringLiteral("no-bot-seats"), QStringLiteral("Bots do not take the free seats of a table a person sits down at."));
     const QCommandLineOption multiplier(QStringLiteral("handshake-multiplier"), QStringLiteral("Multiplier of the login handshake rule (default 7)."), QStringLiteral("n"));
     const QCommandLineOption addend(QStringLiteral("handshake-addend"), QStringLiteral("Addend of the login handshake rule (default 3)."), QStringLiteral("n"));
     const QCommandLineOption loginRate(QStringLiteral("login-rate"), QStringLiteral("Login attempts per minute allowed from one address (default 60, bursts of 20)."), QStringLiteral("n"));
     const QCommandLineOption registerRate(QStringLiteral("register-rate"), QStringLiteral("New members per hour allowed from one address (default 6, bursts of 3)."), QStringLiteral("n"));
     const QCommandLineOption ping(QStringLiteral("ping-interval"), QStringLiteral("Seconds between keep-alive lines to the clients (default 60)."), QStringLiteral("seconds"));
     const QCommandLineOption setLevel(QStringLiteral("set-level"), QStringLiteral("Set the privilege level (0 to 9) of a member in the database and exit."), QStringLiteral("nick> <level"));
-    for (const auto *option : {&host, &webPort, &firstRoomPort, &rooms, &friendsPort, &db, &bots, &botPace, &multiplier,
-                               &addend, &loginRate, &registerRate, &ping, &setLevel})
+    for (const auto *option : {&host, &webPort, &firstRoomPort, &rooms, &friendsPort, &db, &bots, &botPace, &noBotSeats,
+                               &multiplier, &addend, &loginRate, &registerRate, &ping, &setLevel})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("level"), QStringLiteral("With --set-level: the new level."), QStringLiteral("[level]"));
 
@@ -95,6 +96,7 @@ CommandLine parseCommandLine(const QStringList &arguments, QString *helpText)
     n = c.botPaceMs / 1000;
     if (!readNumber(parser, botPace, 0, 3600, &n, &e)) return result;
     c.botPaceMs = int(n * 1000);
+    c.botsFillTables = !parser.isSet(noBotSeats);
     if (!readNumber(parser, multiplier, 0, 1000000, &(n = c.handshake.multiplier), &e)) return result;
     c.handshake.multiplier = n;
     if (!readNumber(parser, addend, 0, 1000000, &(n = c.handshake.addend), &e)) return result;

@@ -5,6 +5,7 @@
 #include "Passwords.h"
 #include "Room.h"
 #include "Session.h"
+#include "TableGame.h"
 #include "WebServer.h"
 
 #include <QDateTime>
@@ -60,6 +61,17 @@ QString LoginResult::message() const
 Service::Service(ServerConfig config, QObject *parent)
     : QObject(parent), config_(std::move(config)), guard_(config_)
 {
+}
+
+void Service::setTableGame(bool cards, std::unique_ptr<TableGame> game)
+{
+    (cards ? cardGame_ : tileGame_) = std::move(game);
+}
+
+void Service::seatBots(Room &room, int table)
+{
+    if (bots_)
+        bots_->fillTable(room, table);
 }
 
 Service::~Service()

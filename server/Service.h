@@ -17,6 +17,7 @@ class BotCrew;
 class FriendsServer;
 class Room;
 class Session;
+class TableGame;
 class WebServer;
 
 struct LoginResult {
@@ -74,6 +75,12 @@ public:
     // gives the members online their new levels. Runs every second by itself.
     void checkOutsideChanges();
 
+    // The engine of the tile games and of the card games; none: that family cannot be played yet.
+    TableGame *tableGame(bool cards) const { return (cards ? cardGame_ : tileGame_).get(); }
+    void setTableGame(bool cards, std::unique_ptr<TableGame> game);
+    // A person sat down at the table: idle bots of the room take its free seats.
+    void seatBots(Room &room, int table);
+
 signals:
     // A member entered a room (room > 0) or left the rooms (room 0).
     void presenceChanged(qint64 memberId, const QString &nick, int room);
@@ -86,6 +93,8 @@ private:
     std::unique_ptr<FriendsServer> friends_;
     std::unique_ptr<WebServer> web_;
     std::unique_ptr<BotCrew> bots_;
+    std::unique_ptr<TableGame> tileGame_;
+    std::unique_ptr<TableGame> cardGame_;
     QHash<QString, Session *> online_;
     QSet<int> numbersInUse_;
     QTimer outsideChanges_;

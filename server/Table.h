@@ -25,6 +25,9 @@ struct Table {
     QList<int> spectators;        // member numbers
     int managerId = 0;            // member number of the table manager
     QSet<int> invited;            // members invited to play
+    int state = 0;                // the game: 0 not started, 1 being played, 2 interrupted
+    QSet<int> breaks;             // members who took the break of this game
+    bool unplayableNoted = false; // the table was told its game cannot be played, since it filled up
 
     // Kinds 8 and 9 are played by three.
     int seatCount() const { return kind == 8 || kind == 9 ? 3 : 4; }

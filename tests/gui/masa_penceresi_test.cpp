@@ -4,6 +4,7 @@
 #include "Scripted.h"
 #include "platform/HtmlView.h"
 #include "platform/Services.h"
+#include "platform/WebClient.h"
 #include "protocol/Wire.h"
 #include "table/Tfrmoyunmasasi.h"
 
@@ -198,7 +199,25 @@ TEST_F(MasaPenceresi, TheManagersCountdownAndTheStartRequests)
     oturum.gonderilen.clear();
     masa->btnbaslat->click();
     EXPECT_EQ(oturum.gonderilen, QStringList({QStringLiteral(":168 7"), QStringLiteral(":160 ")}));
+}
+
+TEST_F(MasaPenceresi, TheWarningBannerShowsForThreeSecondsAndTheFirstActionRemovesTheAdvertisement)
+{
+    WebClient web;
+    services.web = &web;
+    ac(QStringLiteral("card"), true, satir({"7", "11", "1", "0", "1", "11", "0", "0", "0"}));
+    ASSERT_NE(masa->webbrws_reklam, nullptr);
+    masa->Uyari_Goster(QStringLiteral("SIRA SİZDE DEĞİL"));
+    EXPECT_TRUE(masa->lbluyari2->isVisibleTo(masa.get()));
+    EXPECT_TRUE(masa->lbluyari->isHidden());
+    EXPECT_EQ(masa->Timeruyari->interval(), 3000);
+    EXPECT_TRUE(masa->Timeruyari->isActive());
+    masa->TimeruyariTimer();
+    EXPECT_TRUE(masa->lbluyari2->isHidden());
+    EXPECT_FALSE(masa->Timeruyari->isActive());
+    masa->btnmolaClick();
     EXPECT_EQ(masa->webbrws_reklam, nullptr);
+    masa.reset();   // before the web client goes
 }
 
 TEST_F(MasaPenceresi, AnInterruptedGameIsContinuedWithDevam)

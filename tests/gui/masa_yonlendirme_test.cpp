@@ -60,6 +60,14 @@ protected:
         ASSERT_TRUE(salon->frmizleyici);
     }
 
+    // A bad line loses the rest of its batch: it goes alone, and a good line follows it.
+    void kotuGonder(const QString &line)
+    {
+        server.sendLine(line);
+        QTest::qWait(200);
+        gonder(QStringLiteral(":115 0"));
+    }
+
     static QString alanlar(std::initializer_list<const char *> f)
     {
         QStringList s;
@@ -109,8 +117,8 @@ TEST_F(MasaYonlendirme, CardAndTileCodesReachTheirTableWithTheRestOfThePayload)
     gonder(QStringLiteral(":160 9") + A + QStringLiteral("1-2-3") + A + QStringLiteral("x"));
     gonder(QStringLiteral(":171 9") + A + QStringLiteral("3"));
     gonder(QStringLiteral(":160 5") + A + QStringLiteral("yok"));   // table 5 is the player window's
-    gonder(QStringLiteral(":160 9"));                                  // no separator: dropped
-    gonder(QStringLiteral(":160 x") + A + QStringLiteral("1"));       // not a number: dropped
+    kotuGonder(QStringLiteral(":160 9"));                              // no separator: dropped
+    kotuGonder(QStringLiteral(":160 x") + A + QStringLiteral("1"));   // not a number: dropped
     EXPECT_EQ(kart->gelen, QStringList({QStringLiteral("diz:1-2-3") + A + QStringLiteral("x"),
                                          QStringLiteral("sira2:3")}));
     // the tile router's start checks and reset reach the player window only
@@ -187,12 +195,8 @@ TEST_F(MasaYonlendirme, BadOpeningLinesOpenNothing)
     const QStringList kotuler = {QStringLiteral(":120 0") + A + QStringLiteral("tas"),
                                  QStringLiteral(":120 151") + A + QStringLiteral("tas"),
                                  QStringLiteral(":121 abc") + A + QStringLiteral("card")};
-    for (const QString &kotu : kotuler) {
-        // A bad line loses the rest of its batch: it goes alone, and a good line follows it.
-        server.sendLine(kotu);
-        QTest::qWait(200);
-        gonder(QStringLiteral(":115 0"));
-    }
+    for (const QString &kotu : kotuler)
+        kotuGonder(kotu);
     EXPECT_FALSE(salon->frmoyuncu);
     EXPECT_FALSE(salon->frmizleyici);
     EXPECT_EQ(salon->GlobalBilgiler.oyuncu_masano, 0);

@@ -10,6 +10,10 @@
 #include "platform/Services.h"
 #include "settings/Tfrmayarlar.h"
 #include "settings/Tfrmkarsilamabotu.h"
+#include "social/ArkadasSunucusu.h"
+#include "social/Davetler.h"
+#include "social/OzelMesajlar.h"
+#include "social/OzelOturum.h"
 #include "protocol/ClientSocket.h"
 #include "protocol/Wire.h"
 
@@ -108,6 +112,7 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
     Servisleri_Kur();
     Dispatch_Tablosu_Kur();
     Yonetim_Komutlarini_Bagla();
+    Sosyal_Kur();
 }
 
 Tfrmsalon::~Tfrmsalon()
@@ -115,6 +120,12 @@ Tfrmsalon::~Tfrmsalon()
     ClientSocket1->disconnect(this);
     // The table windows use the session: they go first.
     Masa_Pencerelerini_Sil();
+    if (w_.ozelOturum == ozelOturum.get())
+        w_.ozelOturum = nullptr;
+    // The private windows and request boxes go before the session they use.
+    davetler.reset();
+    ozelMesajlar.reset();
+    arkadaslar.reset();
     // The member list reads the registry while it draws; it goes before the registry does.
     delete lstviewoyuncular;
 }

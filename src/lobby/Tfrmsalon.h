@@ -18,12 +18,17 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 
+class ArkadasSunucusu;
 class ClientSocket;
+class Davetler;
 class ClickLabel;
 class HtmlView;
 class OyuncuListesi;
+class OzelMesajlar;
+class OzelOturum;
 class PanelCubugu;
 class QComboBox;
 class QLabel;
@@ -255,6 +260,13 @@ public:
     void tmrkayanyaziTimer();
     void tmrpopupTimer();
 
+    // Friends and private messages (TfrmsalonSosyal.cpp): the session as those windows see it, the
+    // friends connection and list, the private windows with room members, the invitations.
+    std::unique_ptr<OzelOturum> ozelOturum;
+    std::unique_ptr<ArkadasSunucusu> arkadaslar;
+    std::unique_ptr<OzelMesajlar> ozelMesajlar;
+    std::unique_ptr<Davetler> davetler;
+
     PanelCubugu *StatusBar1;
     QList<QPushButton *> katButonlari;   // btn1kat .. btn6kat
     QPushButton *btnAyarlar;
@@ -277,6 +289,7 @@ protected:
 
 private:
     void Servisleri_Kur();
+    void Sosyal_Kur();
     void Dispatch_Tablosu_Kur();
     void Masa_Kodlarini_Kur();
     void Masa_Penceresi_Ac(bool oyuncu, const QString &payload);

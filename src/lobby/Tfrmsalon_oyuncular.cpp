@@ -6,6 +6,7 @@
 #include "settings/Tfrmayarlar.h"
 #include "settings/Tfrmkarsilamabotu.h"
 #include "settings/Tfrmkredi.h"
+#include "social/OzelMesajlar.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -46,6 +47,9 @@ void Tfrmsalon::Salon_Oyuncu_Islemleri(const QString &payload, const QString &is
             const Fields kayit = Veri_Parcala(Veri_Parcala(payload, wire::kKayitAyraci)[0], wire::kAlanAyraci);
             oyuncuListesi->Sil(kayit[3]);
             // An open private conversation with the member is told that he went offline.
+            bool sayi = false;
+            if (const int id = kayit[3].toInt(&sayi); sayi)
+                ozelMesajlar->Oyuncu_Ayrildi(id);
         } else if (islem == QLatin1String("guncelle")) {
             Oyuncu_Guncelle(payload);
         } else if (islem == QLatin1String("bilgilerim")) {

@@ -23,6 +23,7 @@ class Tfrmsalonyonetim;
 class Tfrmkarsilamabotu;
 class Tfrmlistbrowser;
 class Tfrmiconlist;
+class OzelOturum;
 
 struct Pencereler {
     explicit Pencereler(Services &s) : services(s) {}
@@ -48,6 +49,10 @@ struct Pencereler {
     Tfrmkarsilamabotu *frmkarsilamabotu = nullptr;
     Tfrmlistbrowser *frmlistbrowser = nullptr;
     Tfrmiconlist *frmiconlist = nullptr;   // the icon picker, shared by every window with a picture button
+
+    // The room session as the private windows, the friend list and the friend finder see it; set
+    // by the room window.
+    OzelOturum *ozelOturum = nullptr;
 
     // Ends the program; tests replace it to watch for the end.
     std::function<void()> Programi_Bitir;

@@ -29,6 +29,9 @@ Config Config::load(const QString &settingsFile)
         config.webTimeoutMs = 15000;
     config.ipLookupSite = settings.value(QStringLiteral("Web/IpLookupSite"), config.ipLookupSite).toString();
     bool ok = false;
+    const uint port = settings.value(QStringLiteral("Friends/Port")).toUInt(&ok);
+    if (ok && port > 0 && port <= 65535)
+        config.friendsPort = quint16(port);
     const qint64 multiplier = settings.value(QStringLiteral("Handshake/Multiplier")).toLongLong(&ok);
     if (ok)
         config.handshake.multiplier = multiplier;

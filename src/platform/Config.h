@@ -11,8 +11,9 @@ struct Config {
     HandshakeRule handshake;
     QString ipLookupSite = QStringLiteral("https://ipinfo.io");
     int webTimeoutMs = 15000;
+    quint16 friendsPort = 8888;   // the friends server, on the room server's host
 
-    // Reads [Web] BaseUrl, TimeoutMs, IpLookupSite and [Handshake] Multiplier, Addend; the environment
+    // Reads [Web] BaseUrl, TimeoutMs, IpLookupSite, [Friends] Port and [Handshake] Multiplier, Addend; the environment
     // variable GEDIKHAN_WEB_URL overrides the base address.
     static Config load(const QString &settingsFile);
 

@@ -70,8 +70,9 @@ ArkadasSunucusu::ArkadasSunucusu(OzelOturum &oturum, Services &services, QWidget
                                      QStringLiteral("id")});
     lstviewfriends->headerItem()->setTextAlignment(kSalon, Qt::AlignRight | Qt::AlignVCenter);
     lstviewfriends->header()->setStretchLastSection(false);
-    lstviewfriends->setColumnWidth(kNick, 140);
-    lstviewfriends->setColumnWidth(kSalon, 60);
+    // Narrow enough that the room numbers stay clear of the list buttons over the header.
+    lstviewfriends->setColumnWidth(kNick, 122);
+    lstviewfriends->setColumnWidth(kSalon, 55);
     lstviewfriends->setColumnHidden(kSlot, true);
     lstviewfriends->setColumnHidden(kId, true);
     lstviewfriends->hide();
@@ -292,11 +293,13 @@ void ArkadasSunucusu::btnarkadasClick()
     lstviewfriends->show();
     lstviewfriends->raise();
     btnarkadas->setChecked(true);
-    if (auto *top10 = salon_->findChild<QPushButton *>(QStringLiteral("btntop10")))
-        top10->setChecked(false);
     btnarkbaglan->show();
     btnarkbaglan->raise();
     btnarkadas->raise();
+    if (auto *top10 = salon_->findChild<QPushButton *>(QStringLiteral("btntop10"))) {
+        top10->setChecked(false);
+        top10->raise();
+    }
 }
 
 void ArkadasSunucusu::btnarkbaglanClick()

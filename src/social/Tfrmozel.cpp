@@ -239,6 +239,7 @@ void Tfrmozel::Bilgileri_Tanimla(int o_id, const QString &onick, const QString &
     if (arkadas)
         btnping->setText(QStringLiteral("Arkadaşlıktan Çıkar"));
     btnyetkiliislem->setVisible(oturum_.globalBilgiler().yetki > 1 && !arkadas && oturum_.yonetimMenusuVar());
+    Engel_Izin_Butonlari();
 }
 
 void Tfrmozel::Gonder(const QString &str)

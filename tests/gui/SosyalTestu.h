@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <initializer_list>
 
 class SosyalTestu : public SalonTestu {
 protected:
@@ -67,6 +69,44 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return salon->chatbrowser->plainText().contains(isaret); }, 5000))
             << line.toStdString();
     }
+    // A line the client is to drop with the rest of its batch: it goes alone, and the marker that
+    // shows it was handled goes after it, again if it met the bad line in one batch.
+    void kotuGonder(const QString &line)
+    {
+        server.sendLine(line);
+        for (int i = 0; i < 10; ++i) {
+            const QString isaret = QStringLiteral("kotu-isaret-%1").arg(++arkSayaci_);
+            server.sendLine(QStringLiteral(":900 126") + F + isaret);
+            if (QTest::qWaitFor([&] { return salon->g_salon_oyun_ayar == isaret; }, 500))
+                return;
+        }
+        ADD_FAILURE() << "no marker after " << line.toStdString();
+    }
+    void kotuArkGonder(const QString &line)
+    {
+        arkadas.sendLine(line);
+        for (int i = 0; i < 10; ++i) {
+            const QString isaret = QStringLiteral("ark-kotu-isaret-%1").arg(++arkSayaci_);
+            arkadas.sendLine(QStringLiteral(":300 ") + isaret);
+            if (QTest::qWaitFor([&] { return salon->chatbrowser->plainText().contains(isaret); }, 500))
+                return;
+        }
+        ADD_FAILURE() << "no marker after " << line.toStdString();
+    }
+    // The client's lines to the room server since the last call that start with one of the
+    // prefixes. A ":PING" of the client's own goes last: once it has arrived, so has all before it.
+    QList<QByteArray> gidenler(std::initializer_list<const char *> onekler)
+    {
+        salon->Veri_Gonder(QStringLiteral(":PING"));
+        EXPECT_FALSE(server.waitForLine(":PING").isEmpty());
+        QList<QByteArray> out;
+        for (const QByteArray &line : server.lines())
+            if (std::any_of(onekler.begin(), onekler.end(), [&](const char *onek) { return line.startsWith(onek); }))
+                out.append(line);
+        server.clearLines();
+        return out;
+    }
+
     // The bytes of a line as the client sends it to the friends server.
     static QByteArray arkSatir(const QString &text) { return wire::encode(text); }
 

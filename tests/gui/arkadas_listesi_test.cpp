@@ -80,8 +80,8 @@ TEST_F(ArkadasListesi, BadRecordsLeaveTheListAndTheWindowsAlone)
     ASSERT_FALSE(baglan().isEmpty());
     arkGonder(QStringLiteral(":010 ") + kayit(QStringLiteral("veli"), 2, true, 1, 17, 900));
     // A missing field, an icon that is no number: the whole line is dropped.
-    arkGonder(QStringLiteral(":010 ") + QStringLiteral("kisa") + S6 + QStringLiteral("1"));
-    arkGonder(QStringLiteral(":010 ") + QStringLiteral("x") + S6 + QStringLiteral("a") + S6 + QStringLiteral("1") + S6
+    kotuArkGonder(QStringLiteral(":010 ") + QStringLiteral("kisa") + S6 + QStringLiteral("1"));
+    kotuArkGonder(QStringLiteral(":010 ") + QStringLiteral("x") + S6 + QStringLiteral("a") + S6 + QStringLiteral("1") + S6
               + QStringLiteral("1") + S6 + QStringLiteral("2") + S6 + QStringLiteral("3"));
     EXPECT_EQ(arkadaslar(), QStringList{QStringLiteral("veli|1|17|900")});
     // A slot outside the window table: the record stays out of the list.

@@ -16,16 +16,6 @@ namespace {
 
 class Davet : public SosyalTestu {
 protected:
-    QList<QByteArray> gidenler(const QByteArray &onek)
-    {
-        gonder(QStringLiteral(":900 126") + F + QStringLiteral("ara"));
-        QList<QByteArray> out;
-        for (const QByteArray &line : server.lines())
-            if (line.startsWith(onek))
-                out.append(line);
-        server.clearLines();
-        return out;
-    }
     QList<Tfrmdavetgoster *> kutular() const
     {
         QList<Tfrmdavetgoster *> out;
@@ -64,7 +54,7 @@ TEST_F(Davet, TheInvitationListShowsItsRowsAndInvitesTheSelectedOne)
     EXPECT_EQ(h.dialogs.modals, QStringList{QStringLiteral("frmdavetlistesi")});
     EXPECT_EQ(satirlar, QStringList{QStringLiteral("ali|1500|12")});
     EXPECT_FALSE(salon->davetler->g_davet_listesi);
-    EXPECT_EQ(gidenler(":380"), QList<QByteArray>{satir(QStringLiteral(":380 12"))});
+    EXPECT_EQ(gidenler({":380"}), QList<QByteArray>{satir(QStringLiteral(":380 12"))});
 }
 
 TEST_F(Davet, TwoInvitationsAnsweredEachWithItsOwnTable)
@@ -72,8 +62,8 @@ TEST_F(Davet, TwoInvitationsAnsweredEachWithItsOwnTable)
     gonder(QStringLiteral(":380 veli") + F + QStringLiteral("4"));
     gonder(QStringLiteral(":380 ayse") + F + QStringLiteral("9"));
     // Out of range or short: no box.
-    gonder(QStringLiteral(":380 kim") + F + QStringLiteral("151"));
-    gonder(QStringLiteral(":380 kim"));
+    kotuGonder(QStringLiteral(":380 kim") + F + QStringLiteral("151"));
+    kotuGonder(QStringLiteral(":380 kim"));
     const QList<Tfrmdavetgoster *> acik = kutular();
     ASSERT_EQ(acik.size(), 2);
     Tfrmdavetgoster *ilk = acik[0]->numara == 4 ? acik[0] : acik[1];
@@ -82,10 +72,10 @@ TEST_F(Davet, TwoInvitationsAnsweredEachWithItsOwnTable)
     EXPECT_EQ(ilk->windowTitle(), QStringLiteral("Davet"));
     EXPECT_EQ(ilk->istekturu, QStringLiteral("masa"));
     ilk->btnkabulClick();
-    EXPECT_EQ(gidenler(":382"), QList<QByteArray>{satir(QStringLiteral(":382 4"))});
+    EXPECT_EQ(gidenler({":382"}), QList<QByteArray>{satir(QStringLiteral(":382 4"))});
     // Refusing a table invitation sends nothing.
     ikinci->btnreddetClick();
-    EXPECT_TRUE(gidenler(":38").isEmpty());
+    EXPECT_TRUE(gidenler({":38"}).isEmpty());
     EXPECT_TRUE(kutular().isEmpty());
 
     // "Davetleri Kapat" switches invitations off and sends the settings.
@@ -94,7 +84,7 @@ TEST_F(Davet, TwoInvitationsAnsweredEachWithItsOwnTable)
     h.w->frmayarlar->chkdavet->setChecked(true);
     kutular()[0]->btndavetkapatClick();
     EXPECT_FALSE(h.w->frmayarlar->chkdavet->isChecked());
-    EXPECT_EQ(gidenler(":104 ").size(), 1);
+    EXPECT_EQ(gidenler({":104 "}).size(), 1);
 }
 
 TEST_F(Davet, AFriendRequestBoxSendsItsAnswer)
@@ -102,7 +92,7 @@ TEST_F(Davet, AFriendRequestBoxSendsItsAnswer)
     // nick, level, member number
     gonder(QStringLiteral(":250 veli") + F + QStringLiteral("0") + F + QStringLiteral("7"));
     gonder(QStringLiteral(":250 ayse") + F + QStringLiteral("0") + F + QStringLiteral("8"));
-    gonder(QStringLiteral(":250 uzak") + F + QStringLiteral("0") + F + QStringLiteral("32001"));
+    kotuGonder(QStringLiteral(":250 uzak") + F + QStringLiteral("0") + F + QStringLiteral("32001"));
     QList<Tfrmdavetgoster *> acik = kutular();
     ASSERT_EQ(acik.size(), 2);
     std::sort(acik.begin(), acik.end(), [](auto *a, auto *b) { return a->numara < b->numara; });
@@ -111,7 +101,7 @@ TEST_F(Davet, AFriendRequestBoxSendsItsAnswer)
     EXPECT_FALSE(acik[0]->btndavetkapat->isVisibleTo(acik[0]));
     acik[0]->btnreddetClick();
     acik[1]->btnkabulClick();
-    EXPECT_EQ(gidenler(":250 "), (QList<QByteArray>{satir(QStringLiteral(":250 7") + F + QStringLiteral("no")),
+    EXPECT_EQ(gidenler({":250 "}), (QList<QByteArray>{satir(QStringLiteral(":250 7") + F + QStringLiteral("no")),
                                                     satir(QStringLiteral(":250 8") + F + QStringLiteral("ok"))}));
 }
 
@@ -122,10 +112,10 @@ TEST_F(Davet, TheFriendFinder)
     bul->Edit1->setText(QStringLiteral("   "));
     bul->Button1Click();
     EXPECT_EQ(h.dialogs.asked.value(0), QStringLiteral("Nick girin"));
-    EXPECT_TRUE(gidenler(":911").isEmpty());
+    EXPECT_TRUE(gidenler({":911"}).isEmpty());
     bul->Edit1->setText(QStringLiteral("veli "));
     bul->Button1Click();
-    EXPECT_EQ(gidenler(":911"), QList<QByteArray>{satir(QStringLiteral(":911 veli "))});
+    EXPECT_EQ(gidenler({":911"}), QList<QByteArray>{satir(QStringLiteral(":911 veli "))});
     gonder(QStringLiteral(":911 veli şu an sistemde.|Bulunduğu salon: 2 - 101 Salonu"));
     EXPECT_EQ(bul->Label3->text(), QStringLiteral("veli şu an sistemde.\nBulunduğu salon: 2 - 101 Salonu"));
 

@@ -33,16 +33,7 @@ protected:
     {
         gonder(QStringLiteral(":240 ") + nick + F + QStringLiteral("0") + F + QString::number(n) + F + metin);
     }
-    QList<QByteArray> ozelGidenler()
-    {
-        gonder(QStringLiteral(":900 126") + F + QStringLiteral("ara"));
-        QList<QByteArray> out;
-        for (const QByteArray &line : server.lines())
-            if (line.startsWith(":24") || line.startsWith(":25") || line.startsWith(":121") || line.startsWith(":247"))
-                out.append(line);
-        server.clearLines();
-        return out;
-    }
+    QList<QByteArray> ozelGidenler() { return gidenler({":24", ":25", ":121", ":247"}); }
 };
 
 TEST_F(OzelPencere, PermissionAndBlockAnswers)
@@ -100,7 +91,7 @@ TEST_F(OzelPencere, FriendRequestEventsAndTheSelfRequest)
     EXPECT_TRUE(pencere->GroupBox1->isVisibleTo(pencere));
     EXPECT_EQ(pencere->Label2->text(), QStringLiteral("veli size arkadaşlık isteği gönderdi"));
     EXPECT_TRUE(h.sounds.played.contains(QStringLiteral("masagir")));
-    server.clearLines();
+    EXPECT_EQ(ozelGidenler(), QList<QByteArray>{satir(QStringLiteral(":241 7"))});
     pencere->btnistekreddetClick();
     EXPECT_FALSE(pencere->GroupBox1->isVisibleTo(pencere));
     EXPECT_TRUE(pencere->chatbrowser->plainText().contains(QStringLiteral("veli oyuncusunun arkadaşlık isteğini reddettiniz.")));
@@ -122,7 +113,7 @@ TEST_F(OzelPencere, FriendRequestEventsAndTheSelfRequest)
     salon->ozelMesajlar->Genel_Ozel_Mesaj_Ac(QStringLiteral("ali"), QStringLiteral("5"), QStringLiteral("1"), QString());
     Tfrmozel *kendim = ozel->g_ozel_pencereler.bul(5);
     ASSERT_NE(kendim, nullptr);
-    server.clearLines();
+    ozelGidenler();
     kendim->SpeedButton2Click();
     EXPECT_TRUE(kendim->chatbrowser->plainText().contains(QStringLiteral("Kendinize arkadaşlık isteği gönderemezsiniz.")));
     EXPECT_FALSE(iceriyor(ozelGidenler(), ":250"));
@@ -132,7 +123,7 @@ TEST_F(OzelPencere, FriendRequestEventsAndTheSelfRequest)
     pencere->SpeedButton2Click();
     EXPECT_TRUE(ozelGidenler().contains(satir(QStringLiteral(":250 7") + F + QStringLiteral("istek"))));
     EXPECT_FALSE(pencere->SpeedButton2->isEnabled());
-    EXPECT_TRUE(pencere->chatbrowser->plainText().contains(QStringLiteral("veli  oyuncusuna arkadaşlık isteği gönderdiniz.")));
+    EXPECT_TRUE(pencere->chatbrowser->bodyHtml().contains(QStringLiteral("veli  oyuncusuna arkadaşlık isteği gönderdiniz.")));
     EXPECT_TRUE(arkadas.waitForClient());
 }
 
@@ -163,7 +154,7 @@ TEST_F(OzelPencere, ATableComplaintOffersTheTableAndTheBusyAnswer)
     EXPECT_TRUE(pencere->Panel1->isVisibleTo(pencere));
     EXPECT_FALSE(pencere->chatbrowser->plainText().contains(QStringLiteral("Şikayet (Masa")));
     EXPECT_TRUE(pencere->chatbrowser->plainText().contains(QStringLiteral("kotu: hakaret")));
-    server.clearLines();
+    ozelGidenler();
     pencere->Panel2Click();
     EXPECT_FALSE(pencere->Panel2->isVisibleTo(pencere));
     mesaj(QStringLiteral("veli"), 7, sikayet);
@@ -227,7 +218,7 @@ TEST_F(OzelPencere, BlockPermitProfileAndOffline)
     salon->ozelMesajlar->Genel_Ozel_Mesaj_Ac(QStringLiteral("veli"), QStringLiteral("7"), QStringLiteral("1"), QString());
     Tfrmozel *pencere = ozel->g_ozel_pencereler.bul(7);
     ASSERT_NE(pencere, nullptr);
-    server.clearLines();
+    ozelGidenler();
     pencere->btngozardietClick();
     EXPECT_TRUE(salon->g_oyuncular.bul(7)->gozardi_edildi);
     EXPECT_FALSE(pencere->btngozardiet->isEnabled());

@@ -29,10 +29,14 @@ TEST_F(SosyalEkran, FriendListConversationRequestAndInvitation)
            + uye(QStringLiteral("ayşe"), 8, 0, 2));
     salon->GlobalBilgiler.socketno = 5;
     ASSERT_FALSE(baglan().isEmpty());
-    arkGonder(QStringLiteral(":010 ") + kayit(QStringLiteral("veli"), 1, true, 1, 17, 900) + R
-              + kayit(QStringLiteral("ayşe"), 2, true, 126, 18, 901) + R + kayit(QStringLiteral("deniz"), 1, false, 0, 0, 902)
-              + R + kayit(QStringLiteral("elif"), 2, false, 0, 0, 903));
-    arkGonder(QStringLiteral(":011 ") + kayit(QStringLiteral("ayşe"), 2, true, 2, 18, 901));
+    // No markers here: the lines' own effects are waited for, so the room chat shows only notices.
+    arkadas.sendLine(QStringLiteral(":010 ") + kayit(QStringLiteral("veli"), 1, true, 1, 17, 900) + R
+                     + kayit(QStringLiteral("ayşe"), 2, true, 126, 18, 901) + R
+                     + kayit(QStringLiteral("deniz"), 1, false, 0, 0, 902) + R + kayit(QStringLiteral("elif"), 2, false, 0, 0, 903));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arkadaslar().size() == 4; }, 5000));
+    arkadas.sendLine(QStringLiteral(":011 ") + kayit(QStringLiteral("ayşe"), 2, true, 2, 18, 901));
+    arkadas.sendLine(QStringLiteral(":011 ") + kayit(QStringLiteral("deniz"), 1, false, 0, 0, 902));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return salon->chatbrowser->plainText().contains(QStringLiteral("deniz")); }, 5000));
     kaydet(salon, "arkadas_listesi");
 
     // A conversation with pictures, a profile and the typing panel.

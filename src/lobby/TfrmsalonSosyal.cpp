@@ -109,7 +109,8 @@ void Tfrmsalon::Sosyal_Kur()
     });
 
     Dispatcher &d = dispatcher_;
-    d.add(QStringLiteral(":280"), [this](const QString &p) { davetler->Davet_Listesi_Al(p); });
+    // The list opens modally, once the batch is done.
+    d.add(QStringLiteral(":280"), [this](const QString &p) { Sonra_Ac([this, p] { davetler->Davet_Listesi_Al(p); }); });
     d.add(QStringLiteral(":240"), [this](const QString &p) { ozelMesajlar->Ozel_Mesaj_Veri_Isle(p, QStringLiteral("1")); });
     d.add(QStringLiteral(":241"), [this](const QString &p) { ozelMesajlar->Ozel_Mesaj_Veri_Isle(p, QStringLiteral("2")); });
     d.add(QStringLiteral(":243"), [this](const QString &p) { ozelMesajlar->Ozel_Mesaj_Veri_Isle(p, QStringLiteral("3")); });

@@ -31,6 +31,8 @@ TEST_F(Davet, TheInvitationListShowsItsRowsAndInvitesTheSelectedOne)
     // Without a pending list the answer is ignored.
     gonder(QStringLiteral(":280 -") + F + QStringLiteral("12") + F + QStringLiteral("ali") + F + QStringLiteral("12") + F
            + QStringLiteral("1500"));
+    // The list opens after its batch: whatever was queued has run by now.
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(h.dialogs.modals.isEmpty());
 
     QStringList satirlar;
@@ -51,6 +53,7 @@ TEST_F(Davet, TheInvitationListShowsItsRowsAndInvitesTheSelectedOne)
     // Five fields: one whole group; a trailing incomplete group is left out.
     gonder(QStringLiteral(":280 x") + F + QStringLiteral("12") + F + QStringLiteral("ali") + F + QStringLiteral("12") + F
            + QStringLiteral("1500") + F + QStringLiteral("13") + F + QStringLiteral("yarim"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.dialogs.modals.isEmpty(); }, 5000));
     EXPECT_EQ(h.dialogs.modals, QStringList{QStringLiteral("frmdavetlistesi")});
     EXPECT_EQ(satirlar, QStringList{QStringLiteral("ali|1500|12")});
     EXPECT_FALSE(salon->davetler->g_davet_listesi);

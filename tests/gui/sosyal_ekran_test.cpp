@@ -81,7 +81,7 @@ TEST_F(SosyalEkran, FriendListConversationRequestAndInvitation)
     gonder(QStringLiteral(":280 -") + F + QStringLiteral("7") + F + QStringLiteral("veli") + F + QStringLiteral("7") + F
            + QStringLiteral("15420") + F + QStringLiteral("8") + F + QStringLiteral("ayşe") + F + QStringLiteral("8") + F
            + QStringLiteral("2210"));
-    EXPECT_EQ(h.dialogs.modals, QStringList{QStringLiteral("frmdavetlistesi")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h.dialogs.modals == QStringList{QStringLiteral("frmdavetlistesi")}; }, 5000));
 }
 
 } // namespace

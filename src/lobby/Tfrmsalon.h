@@ -63,6 +63,8 @@ public:
     bool Salon_Bagli() const override;
     TGlobalBilgiler &Oturum_Bilgileri() override { return GlobalBilgiler; }
     bool Puan_Degisimi_Al() override { return std::exchange(g_puan_kontrol, false); }
+    void Genel_Ozel_Mesaj_Ac(const QString &nick, const QString &id) override;
+    void Genel_Davet_Listesi_Ac(const QString &masano) override;
 
     // The login window's side (SalonGirisi).
     ClientSocket &Salon_Soketi() override { return *ClientSocket1; }

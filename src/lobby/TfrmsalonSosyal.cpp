@@ -3,9 +3,11 @@
 // requests and the friend finder.
 #include "lobby/Tfrmsalon.h"
 
+#include "admin/Tfrmsikayet.h"
 #include "lobby/OyuncuListesi.h"
 #include "login/Pencereler.h"
 #include "login/Tfrmgiris.h"
+#include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "protocol/ClientSocket.h"
 #include "protocol/Wire.h"
@@ -27,7 +29,7 @@ namespace {
 
 class SalonOzelOturumu : public OzelOturum {
 public:
-    SalonOzelOturumu(Tfrmsalon &salon, Pencereler &w) : salon_(salon), w_(w) {}
+    SalonOzelOturumu(Tfrmsalon &salon, Pencereler &w, Services &services) : salon_(salon), w_(w), services_(services) {}
 
     void Veri_Gonder(const QString &str) override { salon_.Veri_Gonder(str); }
     void Arkadas_Veri_Gonder(const QString &str) override { salon_.Arkadas_Veri_Gonder(str); }
@@ -72,21 +74,46 @@ public:
         salon_.GlobalBilgiler.secili_oyuncu_Sck = QString::number(n);
         salon_.PopupSagtus->popup(yer);
     }
-    // The complaint window belongs to the management side; until it is part of the program the
-    // button only starts its 15-second pause.
-    void sikayetAc(QWidget *, const QString &, const QString &) override {}
+    // The complaint window, modal over the conversation, with the managers present who take
+    // complaints.
+    void sikayetAc(QWidget *sahip, const QString &metin, const QString &yer) override
+    {
+        Tfrmsikayet pencere(w_, sahip);
+        pencere.Yonetici_Listesi_Olustur();
+        pencere.Sikayet_Metni(metin, yer);
+        services_.dialogs->ShowModal(&pencere);
+    }
     QWidget *anaPencere() override { return &salon_; }
 
 private:
     Tfrmsalon &salon_;
     Pencereler &w_;
+    Services &services_;
 };
 
 } // namespace
 
+void Tfrmsalon::Genel_Ozel_Mesaj_Ac(const QString &nick, const QString &id)
+{
+    try {
+        ozelMesajlar->Genel_Ozel_Mesaj_Ac(nick, id, QStringLiteral("1"), QString());
+    } catch (const ProtocolError &) {
+        // A row without a member number opens nothing.
+    }
+}
+
+// The table's invite button prepares the list; the room's ":280" answer fills and shows it.
+void Tfrmsalon::Genel_Davet_Listesi_Ac(const QString &masano)
+{
+    bool sayi = false;
+    const int mno = masano.toInt(&sayi);
+    if (sayi)
+        davetler->Genel_Davet_Listesi_Ac(mno);
+}
+
 void Tfrmsalon::Sosyal_Kur()
 {
-    ozelOturum = std::make_unique<SalonOzelOturumu>(*this, w_);
+    ozelOturum = std::make_unique<SalonOzelOturumu>(*this, w_, services_);
     w_.ozelOturum = ozelOturum.get();
     arkadaslar = std::make_unique<ArkadasSunucusu>(*ozelOturum, services_, this, ClientSocketark, ClientSocket1,
                                                    chatbrowser);
@@ -101,11 +128,7 @@ void Tfrmsalon::Sosyal_Kur()
         if (!index.isValid())
             return;
         const OyuncuSatiri &s = oyuncuListesi->satir(index.row());
-        try {
-            ozelMesajlar->Genel_Ozel_Mesaj_Ac(s.nick, s.id, QStringLiteral("1"), QString());
-        } catch (const ProtocolError &) {
-            // A row without a member number opens nothing.
-        }
+        Genel_Ozel_Mesaj_Ac(s.nick, s.id);
     });
 
     Dispatcher &d = dispatcher_;

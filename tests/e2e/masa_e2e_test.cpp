@@ -5,7 +5,6 @@
 #include "ClientHarness.h"
 #include "LocalService.h"
 #include "lobby/Tfrmsalon.h"
-#include "login/Tfrmgiris.h"
 #include "platform/HtmlView.h"
 #include "protocol/Wire.h"
 #include "table/Tfrmoyunmasasi.h"
@@ -35,17 +34,7 @@ protected:
 
     bool logIn(ClientHarness &client, const QString &nick)
     {
-        client.services.config.webBase = QUrl(local.webBase());
-        Tfrmgiris *giris = client.w->frmgiris;
-        giris->show();
-        if (!QTest::qWaitFor([&] { return !giris->salon_listesi.value(1).isEmpty(); }, 10000))
-            return false;
-        giris->Edit1->setText(nick);
-        giris->Edit2->setText(QStringLiteral("parola1"));
-        giris->Set_Selected_Room(1);
-        giris->CheckBox2->setChecked(true);
-        giris->Button1Click();
-        return QTest::qWaitFor([&] { return client.w->frmsalon->isVisible(); }, 10000);
+        return client.logInThroughLoader(QUrl(local.webBase()), nick, QStringLiteral("parola1"), true);
     }
 
     static QStringList plakalar(const Tfrmoyunmasasi *m)

@@ -1,9 +1,9 @@
 // Two real clients against the local service: they become friends, see each other's presence
 // across two rooms, talk privately with typing notices, and one invites the other to a table.
 #include "ClientHarness.h"
+#include "admin/Tfrmsikayet.h"
 #include "LocalService.h"
 #include "lobby/Tfrmsalon.h"
-#include "login/Tfrmgiris.h"
 #include "platform/HtmlView.h"
 #include "social/ArkadasSunucusu.h"
 #include "social/Davetler.h"
@@ -11,6 +11,7 @@
 #include "social/Tfrmdavetgoster.h"
 #include "social/Tfrmdavetlistesi.h"
 #include "social/Tfrmozel.h"
+#include "table/Tfrmoyunmasasi.h"
 #include "protocol/ClientSocket.h"
 #include "protocol/Wire.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -35,18 +37,8 @@ protected:
     // Logs in to the room of that number through the login window, as a person does.
     bool girisYap(ClientHarness &c, const QString &nick, int salonNo)
     {
-        c.services.config.webBase = QUrl(local.webBase());
         c.services.config.friendsPort = local.service->friendsPort();
-        Tfrmgiris *giris = c.w->frmgiris;
-        giris->show();
-        if (!QTest::qWaitFor([&] { return !giris->salon_listesi.value(1).isEmpty(); }, 10000))
-            return false;
-        giris->Edit1->setText(nick);
-        giris->Edit2->setText(QStringLiteral("parola1"));
-        giris->Set_Selected_Room(salonNo);
-        giris->CheckBox2->setChecked(true);
-        giris->Button1Click();
-        return QTest::qWaitFor([&] { return c.w->frmsalon->isVisible(); }, 10000);
+        return c.logInThroughLoader(QUrl(local.webBase()), nick, QStringLiteral("parola1"), true, salonNo);
     }
     static int uyeNo(const QString &nick, ClientHarness &c)
     {
@@ -97,8 +89,9 @@ TEST_F(SosyalUctanUca, FriendsPresenceAcrossRoomsPrivateMessagesAndATableInvitat
         liste->btndavetClick();
         return int(QDialog::Accepted);
     });
-    salonA->davetler->Genel_Davet_Listesi_Ac(masa);
-    salonA->Veri_Gonder(QStringLiteral(":180 "));
+    // The table window's "Davet" button prepares the list and asks the room for it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !salonA->frmoyuncu.isNull(); }, 5000));
+    salonA->frmoyuncu->btndavet->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !a.dialogs.modals.isEmpty(); }, 5000));
     EXPECT_EQ(davetEdilebilir, QStringList{QStringLiteral("bulut")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return acikKutu() != nullptr; }, 5000));
@@ -106,6 +99,10 @@ TEST_F(SosyalUctanUca, FriendsPresenceAcrossRoomsPrivateMessagesAndATableInvitat
     EXPECT_EQ(kutu->Label1->text(), QStringLiteral("aslan sizi %1 nolu masaya oynamaya davet ediyor.").arg(masa));
     kutu->btnkabulClick();
     EXPECT_TRUE(QTest::qWaitFor([&] { return local.service->online(QStringLiteral("bulut"))->table == masa; }, 5000));
+    // bulut's own table window opens at the table he was invited to.
+    Tfrmsalon *salonB = b->w->frmsalon;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !salonB->frmoyuncu.isNull(); }, 5000));
+    EXPECT_EQ(salonB->frmoyuncu->MasaKontrol.masano, QString::number(masa));
 
     // The friend request from a private window, accepted in the request box.
     salonA->ozelMesajlar->Genel_Ozel_Mesaj_Ac(QStringLiteral("bulut"), QString::number(bulutNo), QStringLiteral("1"), QString());
@@ -163,6 +160,18 @@ TEST_F(SosyalUctanUca, FriendsPresenceAcrossRoomsPrivateMessagesAndATableInvitat
     bPencere->Edit1KeyPress();
     EXPECT_TRUE(QTest::qWaitFor([&] { return aPencere->chatbrowser->plainText().contains(QStringLiteral("selam aslan")); }, 5000));
     EXPECT_FALSE(aPencere->Panel4->isVisibleTo(aPencere));
+
+    // The complaint button hands the conversation to the complaint window.
+    QString sikayet;
+    a.dialogs.modalActions.append([&](QDialog *d) {
+        if (auto *pencere = qobject_cast<Tfrmsikayet *>(d))
+            sikayet = pencere->g_sikayet_metni;
+        return int(QDialog::Rejected);
+    });
+    aPencere->btnsikayet->click();
+    EXPECT_TRUE(sikayet.startsWith(QStringLiteral("Şikayet (Özel Mesajlaşma)")));
+    EXPECT_TRUE(sikayet.contains(QStringLiteral("selam aslan")));
+    EXPECT_FALSE(aPencere->btnsikayet->isEnabled());
 }
 
 } // namespace

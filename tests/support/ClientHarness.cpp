@@ -70,7 +70,7 @@ bool ClientHarness::login(FakeRoomServer &server, int roomNumber, const QString 
 }
 
 bool ClientHarness::logInThroughLoader(const QUrl &webBase, const QString &nick, const QString &password,
-                                       bool remember)
+                                       bool remember, int room)
 {
     services.config.webBase = webBase;
     Tfrmgiris *giris = w->frmgiris;
@@ -79,7 +79,7 @@ bool ClientHarness::logInThroughLoader(const QUrl &webBase, const QString &nick,
         return false;
     giris->Edit1->setText(nick);
     giris->Edit2->setText(password);
-    giris->Set_Selected_Room(1);
+    giris->Set_Selected_Room(room);
     if (remember)
         giris->CheckBox2->setChecked(true);
     giris->Button1Click();

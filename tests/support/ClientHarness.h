@@ -31,7 +31,7 @@ struct ClientHarness {
     // Shows the login window as the program does (the loader fetches the lists from the web
     // server at webBase) and logs in to the first room; true once the room window is up.
     bool logInThroughLoader(const QUrl &webBase, const QString &nick, const QString &password,
-                            bool remember = false);
+                            bool remember = false, int room = 1);
 
     QTemporaryDir dir;
     FakeWeb web;

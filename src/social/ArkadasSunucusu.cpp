@@ -51,7 +51,7 @@ QPushButton *dugme(QWidget *parent, const char *name, const QString &caption, co
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(yer);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);   // reachable with Tab; a click leaves the chat input its focus
     return b;
 }
 

@@ -23,6 +23,7 @@
 #include "settings/Tfrmnickdegistir.h"
 #include "social/Tfrmarknerede.h"
 
+#include <QHeaderView>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -118,6 +119,12 @@ void Tfrmsalon::Servisleri_Kur()
     TrackBar1->setToolTip(QStringLiteral("Ses"));
     TrackBar1->setAccessibleName(QStringLiteral("Ses"));
     TrackBar1->setGeometry(643, 32, 18, 36);
+    // A short fader: a groove filled up to the handle, so the level reads at a glance.
+    TrackBar1->setStyleSheet(QStringLiteral(
+        "QSlider::groove:vertical { width: 6px; border: 1px solid #4a5a78; border-radius: 3px; background: #dfe6f2; }"
+        "QSlider::add-page:vertical { border: 1px solid #4a5a78; border-radius: 3px; background: #3c78c8; }"
+        "QSlider::handle:vertical { height: 8px; margin: 0 -5px; border: 1px solid #4a5a78; border-radius: 4px;"
+        " background: #ffffff; }"));
     connect(TrackBar1, &QSlider::valueChanged, this, &Tfrmsalon::TrackBar1Change);
     lblistek = new ClickLabel(QStringLiteral("İstek Hattı"), this);
     lblistek->setObjectName(QStringLiteral("lblistek"));
@@ -128,12 +135,13 @@ void Tfrmsalon::Servisleri_Kur()
     ComboBox1->setStyleSheet(QStringLiteral("QComboBox { background: black; color: white; }"));
 
     // The top-10 list.
-    btntop10 = dugme(this, QStringLiteral("btntop10"), QStringLiteral("T"), QRect(935, 459, 19, 18));
+    btntop10 = dugme(this, QStringLiteral("btntop10"), QStringLiteral("T"), QRect(935, 429, 19, 18));
     btntop10->setToolTip(QStringLiteral("Top 10'u Göster"));
     btntop10->setCheckable(true);
     btntop10->setChecked(true);
     connect(btntop10, &QPushButton::clicked, this, &Tfrmsalon::btntop10Click);
-    lstviewtopon->setColumnWidth(0, 140);
+    lstviewtopon->header()->setStretchLastSection(false);
+    lstviewtopon->setColumnWidth(0, 110);
     lstviewtopon->setColumnWidth(1, 67);
     lstviewtopon->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstviewtopon->setIconSize(QSize(Artwork::kListeBoyu, Artwork::kListeBoyu));

@@ -95,8 +95,8 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
     Oyuncu_Listesi_Kur();
 
     lstviewtopon = listView(this, "lstviewtopon", {QStringLiteral("TOP 10"), QStringLiteral("Puan")});
-    lstviewtopon->setGeometry(735, 458, 220, 175);
-    lstviewtopon->setColumnWidth(0, 140);
+    // Ten rows under the header, all in sight; the "A" and "T" buttons sit on the header right of "Puan".
+    lstviewtopon->setGeometry(735, 428, 220, 205);
     lstviewtopon->headerItem()->setTextAlignment(1, Qt::AlignRight);
 
     Sohbet_Kontrolleri_Olustur();

@@ -70,6 +70,8 @@ void Tfrmsalon::Sohbet_Kontrolleri_Olustur()
     chatbrowser->setObjectName(QStringLiteral("chatbrowser"));
     chatbrowser->setAccessibleName(QStringLiteral("Salon sohbeti"));
     chatbrowser->setGeometry(kSohbetSol, kKucukUst, kSohbetGenislik, kKucukYukseklik);
+    // The scrolling text and the small buttons take the top edge; the text starts under them.
+    chatbrowser->setTextMargins(QMargins(0, kDugmeBoyu + 2, 0, 0));
     chatbrowser->setWebClient(services_.web);
     connect(chatbrowser, &HtmlView::leftReleased, this, [this] { chatbrowserMouseUp(Qt::LeftButton, {}); });
     connect(chatbrowser, &HtmlView::rightReleased, this,

@@ -18,7 +18,7 @@ void Tfrmsalon::Oyuncu_Listesi_Kur()
 {
     oyuncuListesi = new OyuncuListesi(g_oyuncular, this);
     lstviewoyuncular = Oyuncu_Listesi_Gorunumu(oyuncuListesi, this);
-    lstviewoyuncular->setGeometry(735, 70, 220, 383);
+    lstviewoyuncular->setGeometry(735, 70, 220, 353);
     lstviewoyuncular->setContextMenuPolicy(Qt::NoContextMenu);
     connect(lstviewoyuncular->header(), &QHeaderView::sectionClicked, this, &Tfrmsalon::lstviewoyuncularColumnClick);
     connect(lstviewoyuncular, &QAbstractItemView::pressed, this, &Tfrmsalon::lstviewoyuncularClick);

@@ -161,6 +161,7 @@ class ChatModel;
 // read every row as one item of a list.
 class ChatListView : public QListView {
 public:
+    using QListView::setViewportMargins;
     ChatListView(HtmlView *owner);
     ~ChatListView() override;
 
@@ -888,6 +889,16 @@ HtmlView::~HtmlView() = default;
 void HtmlView::setWebClient(WebClient *web)
 {
     view_->setImages(ImageCache::of(web));
+}
+
+void HtmlView::setTextMargins(const QMargins &margins)
+{
+    view_->setViewportMargins(margins);
+}
+
+QRect HtmlView::textArea() const
+{
+    return QRect(view_->viewport()->mapTo(this, QPoint(0, 0)), view_->viewport()->size());
 }
 
 void HtmlView::clear()

@@ -5,6 +5,8 @@
 // tools read as plain text.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -42,6 +44,11 @@ public:
     // A picture tiled behind the text that scrolls with it; an empty address removes it.
     void setBackground(const QUrl &picture);
     QUrl background() const;
+
+    // Keeps these edges of the view free of text, for controls laid over the view there.
+    void setTextMargins(const QMargins &margins);
+    // Where text is drawn, in the view's own coordinates.
+    QRect textArea() const;
 
     // How many rows the view holds (a row is one written line with everything on it).
     int rowCount() const;

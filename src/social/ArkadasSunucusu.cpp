@@ -21,7 +21,6 @@ const QChar F = wire::kAlanAyraci;
 const QChar R = wire::kKayitAyraci;
 const QString kBaglan = QStringLiteral("Bağlan");
 const QString kBaglantiyiKes = QStringLiteral("Bağlantıyı Kes");
-const QRect kListeYeri(735, 458, 220, 175);   // where the top-ten list stands
 
 // One friend record: nick, icon (1-based), online flag, room, slot, permanent id.
 struct ArkadasKaydi {
@@ -64,7 +63,7 @@ ArkadasSunucusu::ArkadasSunucusu(OzelOturum &oturum, Services &services, QWidget
 {
     lstviewfriends = new QTreeWidget(salon);
     Salon_Listesi_Hazirla(lstviewfriends, QStringLiteral("lstviewfriends"), DurumRolu);
-    lstviewfriends->setGeometry(kListeYeri);
+    lstviewfriends->setGeometry(Liste_Yeri());
     lstviewfriends->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstviewfriends->setHeaderLabels({QStringLiteral("Arkadaşlarım"), QStringLiteral("Salon"), QStringLiteral("s"),
                                      QStringLiteral("id")});
@@ -78,7 +77,7 @@ ArkadasSunucusu::ArkadasSunucusu(OzelOturum &oturum, Services &services, QWidget
     lstviewfriends->hide();
     connect(lstviewfriends, &QTreeWidget::itemDoubleClicked, this, [this] { lstviewfriendsDblClick(); });
 
-    btnarkadas = dugme(salon, "btnarkadas", QStringLiteral("A"), QRect(915, 459, 19, 18));
+    btnarkadas = dugme(salon, "btnarkadas", QStringLiteral("A"), QRect(915, 429, 19, 18));
     btnarkadas->setToolTip(QStringLiteral("Arkadaş sunucusuna bağlan / Arkadaşlarımı listele"));
     btnarkadas->setCheckable(true);
     btnarkbaglan = dugme(salon, "btnarkbaglan", kBaglan, QRect(735, 637, 95, 22));
@@ -285,11 +284,18 @@ void ArkadasSunucusu::Giris_Gonder()
                                 + QString::number(oturum_.globalBilgiler().salon_no));
 }
 
+// The friend list stands where the top-ten list stands.
+QRect ArkadasSunucusu::Liste_Yeri() const
+{
+    const auto *top10 = salon_->findChild<QWidget *>(QStringLiteral("lstviewtopon"));
+    return top10 ? top10->geometry() : QRect(735, 428, 220, 205);
+}
+
 void ArkadasSunucusu::btnarkadasClick()
 {
     if (auto *top10 = salon_->findChild<QWidget *>(QStringLiteral("lstviewtopon")))
         top10->hide();
-    lstviewfriends->setGeometry(kListeYeri);
+    lstviewfriends->setGeometry(Liste_Yeri());
     lstviewfriends->show();
     lstviewfriends->raise();
     btnarkadas->setChecked(true);

@@ -8,6 +8,7 @@
 #include "social/OzelPencereTablosu.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -76,6 +77,7 @@ public:
     LineBuffer g_ark_tampon;
 
 private:
+    QRect Liste_Yeri() const;
     void Giris_Gonder();
     QTreeWidgetItem *Bul(const QString &id) const;
     void Kayit_Uygula(QTreeWidgetItem *item, const QStringList &alan) const;

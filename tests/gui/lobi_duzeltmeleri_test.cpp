@@ -5,6 +5,7 @@
 #include "admin/Tfrmonaylama.h"
 #include "lobby/OyuncuListesi.h"
 #include "login/Tfrmgiris.h"
+#include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/HtmlView.h"
 #include "platform/PanelCubugu.h"
@@ -12,6 +13,8 @@
 #include "settings/Tfrmkredi.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QToolButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -207,3 +210,46 @@ TEST(Tarayici, WithoutABrowserTheAddressIsShownToCopy)
 }
 
 } // namespace
+
+namespace {
+
+QRect yeri(const QWidget *w, const QWidget *pencere)
+{
+    return QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+// The right column and the chat: the ten top-10 rows all in sight, "A"/"T" clear of the column
+// captions, the chat's small buttons and scrolling text clear of its text, in both chat sizes.
+TEST_F(LobiDuzeltme, NoControlCoversAListRowAHeaderCaptionOrChatText)
+{
+    for (int i = 1; i <= 10; ++i)
+        salon->Top10_Satiri_Ekle(i, QStringLiteral("oyuncu%1").arg(i), QString::number(250000 - i * 9000));
+    salon->show();
+    QTreeWidget *top10 = salon->lstviewtopon;
+    const QRect gorunen = top10->viewport()->rect();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(gorunen.contains(top10->visualItemRect(top10->topLevelItem(i)))) << "row " << i + 1;
+
+    QHeaderView *baslik = top10->header();
+    const auto *a = salon->findChild<QWidget *>(QStringLiteral("btnarkadas"));
+    const auto *t = salon->findChild<QWidget *>(QStringLiteral("btntop10"));
+    ASSERT_TRUE(a && t);
+    for (int s = 0; s < 2; ++s) {
+        const QRect kolon(baslik->mapTo(salon, QPoint(baslik->sectionViewportPosition(s), 0)),
+                          QSize(baslik->sectionSize(s), baslik->height()));
+        EXPECT_FALSE(kolon.intersects(yeri(a, salon))) << "column " << s;
+        EXPECT_FALSE(kolon.intersects(yeri(t, salon))) << "column " << s;
+    }
+
+    salon->lbl_kayanyazi->show();
+    for (int boy = 0; boy < 2; ++boy) {
+        const QRect metin = salon->chatbrowser->textArea().translated(yeri(salon->chatbrowser, salon).topLeft());
+        for (QWidget *w : {static_cast<QWidget *>(salon->btnkaydet), static_cast<QWidget *>(salon->btnbuyut),
+                           static_cast<QWidget *>(salon->btnmsjtemizle), static_cast<QWidget *>(salon->lbl_kayanyazi)})
+            EXPECT_FALSE(metin.intersects(yeri(w, salon))) << w->objectName().toStdString() << " size " << boy;
+        salon->btnbuyutClick();
+    }
+    kaydet(salon, "salon_sag_sutun");
+}

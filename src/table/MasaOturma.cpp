@@ -445,14 +445,7 @@ void MasaOturma::Masa_Oyun_Sifirla(int islem)
     masa_.imgokey->clear();
     for (int i = 1; i <= 4; ++i)
         masa_.img_yertas[std::size_t(i)]->clear();
-    if (m.oyuncu_masasi)
-        for (int i = 1; i <= 40; ++i) {
-            if (QLabel *yuva = masa_.img_istaka[std::size_t(i)])
-                yuva->clear();
-            masa_.G_istaka[std::size_t(i)] = 0;
-        }
-    for (int i = 41; i <= 43; ++i)
-        masa_.G_istaka[std::size_t(i)] = 0;
+    // The rack is emptied by the tile part.
 }
 
 // ---- Leaving, removing, inviting and the player list ----

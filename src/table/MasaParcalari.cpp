@@ -3,6 +3,7 @@
 #include "platform/HtmlView.h"
 #include "protocol/Wire.h"
 #include "table/Tfrmoyunmasasi.h"
+#include "tiles/TasOyunu.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ public:
 
 std::unique_ptr<TasParcasi> Tas_Parcasi_Olustur(Tfrmoyunmasasi &masa)
 {
-    return std::make_unique<TasParcasi>(masa);
+    return std::make_unique<TasOyunu>(masa);
 }
 
 std::unique_ptr<KartParcasi> Kart_Parcasi_Olustur(Tfrmoyunmasasi &masa)

@@ -138,9 +138,9 @@ public:
     QLabel *lbltassayisi;        // tiles in the rack
     QLabel *lbluyari;
     QLabel *Shape4;
-    // The hand slots 1 to 40 (player window only; 41 to 43 are the game's own places) and their values.
+    // The hand slots 1 to 40 (player window only); at a tile table the rack of the tile part holds
+    // their values.
     std::array<QLabel *, 44> img_istaka{};
-    std::array<int, 44> G_istaka{};
 
     // Card table.
     QFrame *panel_kartoyunu;

@@ -141,7 +141,6 @@ void TasOyunu::Oyun_Sifirla(int islem)
 {
     if (istaka_)
         istaka_->Istaka_Temizle();
-    masa_.imgtascek->clear();
     alanlar_->Sifirla();
     if (islem == 2)
         yazboz_->Sifirla();
@@ -214,7 +213,6 @@ void TasOyunu::Tas_Sayisi_Yaz(const QString &sayi)
 {
     tas_sayisi_label->setText(sayi);
     tas_sayisi_label->setAccessibleName(QStringLiteral("Kalan taş: ") + sayi);
-    IstakaParcasi::Tas_Resmi_Ciz(wire::toNumber(sayi) > 0 ? tas::kBosYuz : 0, masa_.imgtascek);
     masa_.imgtascek->setAccessibleName(QStringLiteral("Taş çekme alanı"));
 }
 

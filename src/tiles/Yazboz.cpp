@@ -22,11 +22,14 @@ Yazboz::Yazboz(TasOyunu &oyun) : oyun_(oyun)
     Tfrmoyunmasasi &m = oyun.masa();
     QWidget *kutu = m.Groupboxyazboz;
     kutu->setAutoFillBackground(true);
+    kutu->setStyleSheet(QStringLiteral("QFrame#Groupboxyazboz { background: #fff8dc; border: 1px solid #5a3818; } "
+                                       "QFrame#Groupboxyazboz QLabel { color: black; }"));
     m.lstviewyazboz->setGeometry(4, 22, 537, 318);
     m.lstviewyazboz->headerItem()->setText(0, QStringLiteral("Cezalar"));
     m.lstviewyazboz->setColumnWidth(0, kIlkSutun);
     for (int c = 1; c <= 4; ++c) {
         m.lstviewyazboz->setColumnWidth(c, kSutun);
+        m.lstviewyazboz->header()->setStretchLastSection(false);
         m.lstviewyazboz->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     auto *baslik = new QLabel(QStringLiteral("Skor Tabelası"), kutu);

@@ -266,6 +266,22 @@ TEST_F(OkeyOyunu, TheScoreSheetAddsLinesAndSkipsDashes)
     EXPECT_EQ(toplam(1), QStringLiteral("0"));
 }
 
+TEST_F(OkeyOyunu, TheScoreSheetAfterThreeHandsLooksRight)
+{
+    masaAc(2);
+    gonder(QStringLiteral(":425 5") + A + alanlar({"1. El", "6", "-2", "-2", "-2"}));
+    gonder(QStringLiteral(":425 5") + A + alanlar({"Gösterge", "-1", "3", "-1", "-1"}));
+    gonder(QStringLiteral(":425 5") + A + alanlar({"2. El", "-4", "-4", "12", "-4"}));
+    gonder(QStringLiteral(":425 5") + A + alanlar({"3. El (taş bitti)", "0", "0", "0", "0"}));
+    oyun->Skor().btnyazboz->click();
+    EXPECT_TRUE(masa->Groupboxyazboz->isVisible());
+    EXPECT_EQ(toplam(1), QStringLiteral("1"));
+    EXPECT_EQ(toplam(2), QStringLiteral("-3"));
+    EXPECT_EQ(toplam(3), QStringLiteral("9"));
+    EXPECT_EQ(masa->lstviewyazboz->headerItem()->text(2), QStringLiteral("veli"));
+    kaydet("yazboz");
+}
+
 TEST_F(OkeyOyunu, PartnerTotalsAndTheThreePlayerDash)
 {
     masaAc(2, 1, 1);

@@ -292,6 +292,28 @@ bool Storage::updateMember(const Member &m)
     return q.exec() && q.numRowsAffected() == 1;
 }
 
+bool Storage::recordResults(const QList<PointsChange> &changes)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_);
+    if (!db.transaction())
+        return false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE members SET points = points + ?, played = played + ?, won = won + ?,"
+                             " lost = lost + ? WHERE id = ?"));
+    for (const PointsChange &c : changes) {
+        q.addBindValue(c.points);
+        q.addBindValue(c.played);
+        q.addBindValue(c.won);
+        q.addBindValue(c.lost);
+        q.addBindValue(c.memberId);
+        if (!q.exec() || q.numRowsAffected() != 1) {
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
 bool Storage::setPasswordHash(qint64 id, const QString &hash)
 {
     QSqlQuery q(QSqlDatabase::database(connection_));

@@ -63,6 +63,13 @@ struct Penalty {
     int room = 0;
 };
 
+// What one finished hand or match changes for one member.
+struct PointsChange {
+    qint64 memberId = 0;
+    qint64 points = 0;        // added to the member's points (may be negative)
+    int played = 0, won = 0, lost = 0;
+};
+
 struct OfflineMessage {
     QString fromNick;
     QString text;
@@ -100,6 +107,8 @@ public:
     // Changes whenever another connection (another process) commits to the database.
     qint64 dataVersion() const;
     bool rename(qint64 id, const QString &newNick);
+    // Adds the changes of one finished hand or match, all of them or none, in one transaction.
+    bool recordResults(const QList<PointsChange> &changes);
     // The ten members with the most points (highest first).
     QList<Member> topTen() const;
 

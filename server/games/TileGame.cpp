@@ -117,6 +117,8 @@ void TileGame::deal(qint64 nowMs)
     seats_[starter].hand.append(tiles.takeLast());
     pile_ = tiles;
     side_ = 0;
+    series_ = {};
+    pairs_ = {};
     phase_ = Phase::Playing;
     beginTurn(starter, nowMs);
     seats_[starter].drew = true;   // the fifteenth (twenty-second) tile is the starter's draw
@@ -152,8 +154,16 @@ std::vector<Out> TileGame::stateFor(int seat) const
             line += F + QString::number(l.values[s]);
         lines.push_back(Out{to, seat, line, false});
     }
-    if ((phase_ == Phase::Playing || phase_ == Phase::Interrupted) && turn_ != 0)
+    if ((phase_ == Phase::Playing || phase_ == Phase::Interrupted) && turn_ != 0) {
         lines.push_back(Out{to, seat, dealLine(seat), false});
+        if (!okeyFamily()) {
+            TileGame &self = const_cast<TileGame &>(*this);
+            const std::vector<Out> saved = std::exchange(self.out_, {});
+            self.sendRows(to, seat);
+            for (Out &o : std::exchange(self.out_, saved))
+                lines.push_back(o);
+        }
+    }
     return lines;
 }
 
@@ -165,6 +175,9 @@ void TileGame::beginTurn(int seat, qint64 nowMs)
     p.tookSide = false;
     p.sideTaken = 0;
     p.extended = false;
+    p.tookBack = false;
+    p.pendingSeries.clear();
+    p.pendingPairs.clear();
     turnStartMs_ = nowMs;
     deadlineMs_ = nowMs + rules_.turnMs;
 }
@@ -189,6 +202,8 @@ bool TileGame::resume(qint64 nowMs)
     for (int s = 1; s <= 4; ++s)
         send(Out::To::Seat, s, dealLine(s));
     send(Out::To::Spectators, 0, dealLine(5));
+    if (!okeyFamily())
+        sendRows(Out::To::Everyone, 0);
     sendAll(head(QStringLiteral(":572")) + QLatin1Char('0') + F + QString::number(turn_));
     return true;
 }
@@ -225,7 +240,15 @@ void TileGame::act(int seat, const QString &code, const QString &payload, qint64
         discardLine(seat, payload, nowMs);
     else if (code == QLatin1String(":546"))
         finishLine(seat, payload, nowMs);
-    else
+    else if (okeyFamily())
+        refuse(seat, QStringLiteral("Bu hamle bu oyunda yapılamaz."));
+    else if (code == QLatin1String(":430") || code == QLatin1String(":431"))
+        relayRow(seat, code == QLatin1String(":430"), payload, nowMs);
+    else if (code == QLatin1String(":420") || code == QLatin1String(":421"))
+        pendRow(seat, code == QLatin1String(":420"), payload);
+    else if (code == QLatin1String(":432"))
+        takeBackAll(seat);
+    else if (code != QLatin1String(":129"))   // the okey taken from a meld shows in the rows committed
         refuse(seat, QStringLiteral("Bu hamle bu oyunda yapılamaz."));
 }
 
@@ -314,6 +337,14 @@ void TileGame::discard(int seat, int tile, qint64 nowMs)
         refuse(seat, QStringLiteral("Yerden taş çekmediniz."));
         return;
     }
+    if (!p.pendingSeries.empty() || !p.pendingPairs.empty()) {
+        if (const QString why = commitRows(seat, tile); !why.isEmpty()) {
+            refuse(seat, why);
+            sendAll(head(QStringLiteral(":432")));
+            resync(seat);
+            return;
+        }
+    }
     if (!p.hand.contains(tile)) {
         refuse(seat, QStringLiteral("Bu taş elinizde yok."));
         return;
@@ -321,6 +352,19 @@ void TileGame::discard(int seat, int tile, qint64 nowMs)
     if (!okeyFamily() && p.tookSide && p.hand.count(p.sideTaken) > p.sideCopiesBefore) {
         refuse(seat, QStringLiteral("Yandan aldığınız taşı kullanmadınız."));
         return;
+    }
+    if (!okeyFamily() && rules_.penalty && p.hand.size() > 1) {
+        bool playable = false;
+        for (int r = 1; r <= kSeriesRows && !playable; ++r)
+            playable = fitsSeries(series_[r], tile, okey_);
+        for (int r = 1; r <= kPairRows && !playable; ++r)
+            playable = fitsPair(pairs_[r], tile, okey_);
+        if (p.tookBack)
+            penalise(seat, QStringLiteral("Geri toplama cezası"));
+        if (tile == okey_)
+            penalise(seat, QStringLiteral("Okey atma cezası"));
+        else if (playable)
+            penalise(seat, QStringLiteral("İşlek taş atma cezası"));
     }
     p.hand.removeOne(tile);
     p.lastDiscard = tile;
@@ -425,6 +469,311 @@ void TileGame::finishLine(int seat, const QString &payload, qint64 nowMs)
     p.hand.removeOne(tile);
     sendAll(head(QStringLiteral(":546")) + joined(layout, 40) + F + QString::number(kind));
     endHand(seat, kind, tile, nowMs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 101: melds on the table
+
+namespace {
+
+QString rowText(const SeriesRow &row, int okey)
+{
+    const char kind = seriesKind(row, okey);
+    return kind ? row.text() + QLatin1Char('-') + QLatin1Char(kind) : row.text();
+}
+
+// "row*text[*sound]" with the row number in range.
+std::pair<int, QStringList> rowPayload(const QString &payload, int rows)
+{
+    const QStringList parts = payload.split(QLatin1Char('*'));
+    if (parts.size() < 2)
+        throw ProtocolError("row without text");
+    const int row = wire::toNumber(parts[0]);
+    if (row < 1 || row > rows)
+        throw ProtocolError("no such row");
+    return {row, parts};
+}
+
+} // namespace
+
+void TileGame::relayRow(int seat, bool series, const QString &payload, qint64 nowMs)
+{
+    Seat &p = seats_[seat];
+    if (!p.drew && !p.tookSide) {
+        refuse(seat, QStringLiteral("Yerden taş çekin."));
+        return;
+    }
+    const auto [row, parts] = rowPayload(payload, series ? kSeriesRows : kPairRows);
+    const QString text = series ? rowText(parseSeriesRow(parts[1]), okey_) : parsePairRow(parts[1]).text();
+    QString line = head(series ? QStringLiteral(":430") : QStringLiteral(":431")) + QString::number(row)
+                   + QLatin1Char('*') + text;
+    if (parts.size() > 2) {
+        const int sound = wire::toNumber(parts[2]);
+        if (sound >= 1 && sound <= 3)
+            line += QLatin1Char('*') + QString::number(sound);
+    }
+    if (!p.extended) {
+        p.extended = true;
+        deadlineMs_ = std::max(deadlineMs_, nowMs + rules_.extensionMs);
+    }
+    sendAll(line);
+}
+
+void TileGame::pendRow(int seat, bool series, const QString &payload)
+{
+    Seat &p = seats_[seat];
+    if (!p.drew && !p.tookSide) {
+        refuse(seat, QStringLiteral("Yerden taş çekin."));
+        return;
+    }
+    const auto [row, parts] = rowPayload(payload, series ? kSeriesRows : kPairRows);
+    if (series)
+        p.pendingSeries[row] = parseSeriesRow(parts[1]);
+    else
+        p.pendingPairs[row] = parsePairRow(parts[1]);
+}
+
+void TileGame::takeBackAll(int seat)
+{
+    Seat &p = seats_[seat];
+    p.pendingSeries.clear();
+    p.pendingPairs.clear();
+    p.tookBack = p.tookBack || p.extended;
+    sendAll(head(QStringLiteral(":432")));
+}
+
+bool TileGame::someoneOpenedWithPairs() const
+{
+    for (int s = 1; s <= 4; ++s)
+        if (seats_[s].opened == 2)
+            return true;
+    return false;
+}
+
+QString TileGame::commitRows(int seat, int discardTile)
+{
+    Seat &p = seats_[seat];
+    const std::map<int, SeriesRow> series = std::exchange(p.pendingSeries, {});
+    const std::map<int, PairRow> pairs = std::exchange(p.pendingPairs, {});
+    QList<int> added;
+    int okeysFreed = 0;
+    bool newSeries = false, pairRows = false, onOthers = false;
+    int points = 0, newPairs = 0;
+    // A cell may gain a tile, or a real tile may take an okey's place (the okey goes to the rack);
+    // nothing laid may leave the table.
+    const auto change = [&](int before, int after) {
+        if (before == after)
+            return true;
+        if (before == 0) {
+            added.append(after);
+            return true;
+        }
+        if (before == okey_ && after != 0 && after != okey_) {
+            added.append(after);
+            ++okeysFreed;
+            return true;
+        }
+        return false;
+    };
+    for (const auto &[r, row] : series) {
+        const SeriesRow &laid = series_[r];
+        for (int i = 0; i < 13; ++i)
+            if (!change(laid.cells[i], row.cells[i]))
+                return QStringLiteral("Yerdeki taşlar geri alınamaz.");
+        if (seriesKind(row, okey_) == 0)
+            return QStringLiteral("Taş diziliminde hata var.");
+        if (laid.isEmpty()) {
+            newSeries = true;
+            points += seriesPoints(row, okey_);
+        } else {
+            onOthers = true;
+        }
+    }
+    for (const auto &[r, row] : pairs) {
+        const PairRow &laid = pairs_[r];
+        if (!change(laid.left, row.left) || !change(laid.right, row.right))
+            return QStringLiteral("Yerdeki taşlar geri alınamaz.");
+        if (!validPair(row, okey_))
+            return QStringLiteral("Taş diziliminde hata var.");
+        pairRows = true;
+        if (laid.isEmpty())
+            ++newPairs;
+        else
+            onOthers = true;
+    }
+    QList<int> pool = p.hand;
+    for (int i = 0; i < okeysFreed; ++i)
+        pool.append(okey_);
+    for (int t : added)
+        if (!pool.removeOne(t))
+            return QStringLiteral("Bu taş elinizde yok.");
+    if (!pool.contains(discardTile))
+        return QStringLiteral("Atacak bir taşınız kalmalı.");
+
+    const int limit = rules_.kind == 4 ? 51 : 101;
+    int opened = p.opened;
+    if (opened == 0) {
+        if (newSeries && newPairs > 0)
+            return QStringLiteral("Aynı anda hem seri hem çift açılamaz.");
+        if (newPairs > 0 && newPairs < 5)
+            return QStringLiteral("Açılan taşlar yeterli puana ulaşmadı.");
+        if (newSeries && points < limit)
+            return QStringLiteral("Açılan taşlar yeterli puana ulaşmadı.");
+        if (!newSeries && newPairs == 0)
+            return QStringLiteral("El açmadan işlek yapamazsınız.");
+        opened = newSeries ? 1 : 2;
+    } else if (opened == 2 && newSeries) {
+        return QStringLiteral("Çift açtığınız için seri açamazsınız.");
+    }
+    if (opened == 1 && pairRows && !someoneOpenedWithPairs())
+        return QStringLiteral("Çift açan olmadığı için işlek yapamazsınız.");
+    (void)onOthers;
+
+    p.hand = pool;
+    for (const auto &[r, row] : series) {
+        series_[r] = row;
+        sendAll(head(QStringLiteral(":420")) + QString::number(r) + QLatin1Char('*') + rowText(row, okey_));
+    }
+    for (const auto &[r, row] : pairs) {
+        pairs_[r] = row;
+        sendAll(head(QStringLiteral(":421")) + QString::number(r) + QLatin1Char('*') + row.text());
+    }
+    if (opened != p.opened) {
+        p.opened = opened;
+        sendAll(openingLine());
+    }
+    return {};
+}
+
+QString TileGame::openingLine() const
+{
+    QStringList states;
+    for (int s = 1; s <= 4; ++s)
+        states.append(QString::number(seats_[s].opened));
+    return head(QStringLiteral(":573")) + states.join(QLatin1Char('-'));
+}
+
+void TileGame::sendRows(Out::To to, int seat)
+{
+    for (int r = 1; r <= kSeriesRows; ++r)
+        if (!series_[r].isEmpty())
+            send(to, seat, head(QStringLiteral(":420")) + QString::number(r) + QLatin1Char('*') + rowText(series_[r], okey_));
+    for (int r = 1; r <= kPairRows; ++r)
+        if (!pairs_[r].isEmpty())
+            send(to, seat, head(QStringLiteral(":421")) + QString::number(r) + QLatin1Char('*') + pairs_[r].text());
+    send(to, seat, openingLine());
+}
+
+void TileGame::resync(int seat)
+{
+    send(Out::To::Seat, seat, dealLine(seat));
+    if (!okeyFamily())
+        sendRows(Out::To::Seat, seat);
+}
+
+void TileGame::penalise(int seat, const QString &caption)
+{
+    std::array<int, 5> values{};
+    values[seat] = rules_.kind == 4 ? 51 : 101;
+    addSheetLine(caption, values);
+}
+
+// The service lays for a seat: an opening when the hand holds enough, then more melds, then tiles
+// that extend the runs and sets on the table. Everything goes through the same commit as a
+// member's rows.
+void TileGame::botLays(int seat)
+{
+    Seat &p = seats_[seat];
+    QList<int> hand = p.hand;
+    const auto freeSeriesRow = [&] {
+        for (int r = 1; r <= kSeriesRows; ++r)
+            if (series_[r].isEmpty() && !p.pendingSeries.count(r))
+                return r;
+        return 0;
+    };
+    const auto freePairRow = [&] {
+        for (int r = 1; r <= kPairRows; ++r)
+            if (pairs_[r].isEmpty() && !p.pendingPairs.count(r))
+                return r;
+        return 0;
+    };
+    const int limit = rules_.kind == 4 ? 51 : 101;
+    if (p.opened != 2) {
+        const MeldPlan plan = bestMelds(hand, okey_, false);
+        int points = 0;
+        for (const Meld &m : plan.melds)
+            points += meldPoints(m, okey_);
+        if ((p.opened == 1 || points >= limit) && plan.melded > 0 && plan.melded < hand.size()) {
+            for (const Meld &m : plan.melds) {
+                const int r = freeSeriesRow();
+                if (r == 0)
+                    break;
+                SeriesRow row;
+                int first = 0;
+                while (m.tiles[first] == okey_)
+                    ++first;
+                const int start = m.run ? numberOf(m.tiles[first] == kFalseOkey ? okey_ : m.tiles[first]) - first : 1;
+                for (int j = 0; j < m.tiles.size(); ++j)
+                    row.cells[start - 1 + j] = m.tiles[j];
+                p.pendingSeries[r] = row;
+                for (int t : m.tiles)
+                    hand.removeOne(t);
+            }
+        }
+    }
+    if (p.opened != 1 && p.pendingSeries.empty()) {
+        QList<int> sorted = hand;
+        std::sort(sorted.begin(), sorted.end());
+        QList<PairRow> found;
+        for (int i = 0; i + 1 < sorted.size(); ++i)
+            if (sorted[i] == sorted[i + 1] && sorted[i] != okey_) {
+                found.append(PairRow{sorted[i], sorted[i]});
+                ++i;
+            }
+        if ((p.opened == 2 || found.size() >= 5) && found.size() * 2 < hand.size())
+            for (const PairRow &pair : found) {
+                const int r = freePairRow();
+                if (r == 0)
+                    break;
+                p.pendingPairs[r] = pair;
+                hand.removeOne(pair.left);
+                hand.removeOne(pair.right);
+            }
+    }
+    // Tiles that extend the rows on the table, once the hand is open (or opens now).
+    if (p.opened == 1 || !p.pendingSeries.empty()) {
+        for (bool more = true; more && hand.size() > 1;) {
+            more = false;
+            for (int r = 1; r <= kSeriesRows && !more; ++r) {
+                SeriesRow row = p.pendingSeries.count(r) ? p.pendingSeries[r] : series_[r];
+                if (seriesKind(row, okey_) == 0)
+                    continue;
+                for (int t : hand) {
+                    if (t == okey_)
+                        continue;
+                    for (int col = 0; col < 13 && !more; ++col) {
+                        if (row.cells[col] != 0)
+                            continue;
+                        SeriesRow grown = row;
+                        grown.cells[col] = t;
+                        if (seriesKind(grown, okey_) != 0) {
+                            p.pendingSeries[r] = grown;
+                            hand.removeOne(t);
+                            more = true;
+                        }
+                    }
+                    if (more)
+                        break;
+                }
+            }
+        }
+    }
+    if (!p.pendingSeries.empty() || !p.pendingPairs.empty()) {
+        if (!commitRows(seat, botDiscard(hand, okey_, false)).isEmpty()) {
+            p.pendingSeries.clear();
+            p.pendingPairs.clear();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -540,6 +889,8 @@ void TileGame::playFor(int seat, qint64 nowMs)
         else
             drawPile(seat, nowMs);
     }
+    if (!okeyFamily() && p.hand.size() > 1)
+        botLays(seat);
     if (okeyFamily()) {
         const BotFinish f = botFinish(p.hand, okey_, wrap);
         if (!f.layout.isEmpty()) {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "Dice.h"
+#include "TileRows.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace tilegame {
@@ -104,6 +106,9 @@ public:
         std::array<int, 5> values{};
     };
     const QList<SheetLine> &sheet() const { return sheet_; }
+    const SeriesRow &seriesRow(int row) const { return series_[row]; }
+    const PairRow &pairRow(int row) const { return pairs_[row]; }
+    int opened(int seat) const { return seats_[seat].opened; }
     std::array<int, 5> totals() const;
     const TableRules &rules() const { return rules_; }
     bool okeyFamily() const { return rules_.kind != 1 && rules_.kind != 4; }
@@ -129,6 +134,9 @@ private:
         bool breakUsed = false;
         int opened = 0;           // 101: 0 not opened, 1 with series, 2 with pairs
         bool extended = false;    // 101: the clock was extended this turn
+        bool tookBack = false;    // 101: laid tiles were taken back this turn
+        std::map<int, SeriesRow> pendingSeries;   // 101: rows the seat commits with its discard
+        std::map<int, PairRow> pendingPairs;
     };
 
     void deal(qint64 nowMs);
@@ -152,6 +160,19 @@ private:
     void addSheetLine(const QString &caption, const std::array<int, 5> &values);
     void announceTurn(int discarder, int tile);
 
+    // 101: laying, relaying and committing melds.
+    void relayRow(int seat, bool series, const QString &payload, qint64 nowMs);
+    void pendRow(int seat, bool series, const QString &payload);
+    void takeBackAll(int seat);
+    // Checks the seat's pending rows and lays them; the text of the refusal when they break a rule.
+    QString commitRows(int seat, int discardTile);
+    void sendRows(Out::To to, int seat);
+    QString openingLine() const;
+    void resync(int seat);
+    void penalise(int seat, const QString &caption);
+    bool someoneOpenedWithPairs() const;
+    void botLays(int seat);
+
     TableRules rules_;
     Dice dice_;
     Phase phase_ = Phase::Idle;
@@ -161,6 +182,8 @@ private:
     int okey_ = 0;
     int side_ = 0;                 // the tile the seat to play may take from its left
     QList<int> pile_;              // the next tile to draw is the last one
+    std::array<SeriesRow, kSeriesRows + 1> series_{};   // 101: rows 1..26 laid on the table
+    std::array<PairRow, kPairRows + 1> pairs_{};        // 101: rows 1..40
     std::array<Seat, 5> seats_{};
     std::array<bool, 5> servicePlays_{};
     qint64 turnStartMs_ = 0;

@@ -447,3 +447,162 @@ TEST(TileMelds, SearchFindsTheMeldsOfAHand)
     EXPECT_EQ(f.kind, 1);
     EXPECT_EQ(finishKind(f.layout, 1, true), 1);
 }
+
+namespace {
+
+// A 101 table where seat 1 starts with the given 22 tiles; blue 1 is the okey.
+struct Table101 {
+    explicit Table101(const QList<int> &mine, bool penalty = false, const QList<int> &second = {})
+        : game(rules(penalty), Dice::seeded(2))
+    {
+        std::array<QList<int>, 5> hands{};
+        hands[1] = mine;
+        QList<int> pool;
+        for (int copy = 0; copy < 2; ++copy)
+            for (int v = 1; v <= 53; ++v)
+                pool.append(v);
+        pool.removeOne(13);
+        for (int t : mine + second)
+            pool.removeOne(t);
+        pool = second + pool;
+        for (int s = 2; s <= 4; ++s)
+            hands[s] = pool.mid((s - 2) * 21, 21);
+        game.stackNextDeal(deckFor(13, hands, {}));
+        game.startMatch(0);
+        game.takeOutput();
+    }
+    static TableRules rules(bool penalty)
+    {
+        TableRules r = rulesFor(1);
+        r.penalty = penalty;
+        return r;
+    }
+    // A series row with the tiles from column `from` (1-based) on.
+    static QString row(int from, const QList<int> &tiles)
+    {
+        QStringList cells(13, QStringLiteral("0"));
+        for (int i = 0; i < tiles.size(); ++i)
+            cells[from - 1 + i] = QString::number(tiles[i]);
+        return cells.join(QLatin1Char('-'));
+    }
+    void lay(int row, const QString &text) { game.act(1, QStringLiteral(":420"), QString::number(row) + QLatin1Char('*') + text, 1); }
+    void pair(int row, int a, int b) { game.act(1, QStringLiteral(":421"), QStringLiteral("%1*%2-%3").arg(row).arg(a).arg(b), 1); }
+    void discard(int tile) { game.act(1, QStringLiteral(":422"), QStringLiteral("*202*0*%1-1-1").arg(tile), 2); }
+    TileGame game;
+};
+
+// Black 11-12-13, the 11s and 12s of three colours, the four 8s and 7s, and blue 2-6.
+const QList<int> kOpener = {50, 51, 52, 11, 24, 37, 12, 25, 38, 8, 21, 34, 47, 7, 20, 33, 46, 2, 3, 4, 5, 6};
+
+QString joinedNotices(const std::vector<Out> &out, int seat)
+{
+    return noticesTo(out, seat).join(QLatin1Char('|'));
+}
+
+} // namespace
+
+TEST(Tile101, ASeriesOpeningNeedsAHundredAndOnePoints)
+{
+    // 36 + 36 + 28 = 100: refused, nothing laid, the seat is told its hand and rows again.
+    Table101 t(kOpener);
+    t.lay(1, Table101::row(11, {50, 51, 52}));
+    t.lay(2, Table101::row(1, {12, 25, 38}));
+    t.lay(3, Table101::row(1, {7, 20, 33, 46}));
+    t.discard(2);
+    std::vector<Out> out = t.game.takeOutput();
+    EXPECT_EQ(joinedNotices(out, 1), QStringLiteral("Açılan taşlar yeterli puana ulaşmadı."));
+    EXPECT_EQ(t.game.turn(), 1);
+    EXPECT_EQ(t.game.hand(1).size(), 22);
+    EXPECT_TRUE(t.game.seriesRow(1).isEmpty());
+    EXPECT_EQ(linesWith(out, QStringLiteral(":432"), Out::To::Everyone, 0, nullptr).size(), 1) << "the others drop the shown tiles";
+    EXPECT_EQ(linesWith(out, QStringLiteral(":560"), Out::To::Seat, 1, nullptr).size(), 1);
+
+    // 33 + 36 + 32 = 101: laid, told to everyone, the hand is open.
+    t.lay(1, Table101::row(1, {11, 24, 37}));
+    t.lay(2, Table101::row(11, {50, 51, 52}));
+    t.lay(3, Table101::row(1, {8, 21, 34, 47}));
+    t.discard(2);
+    out = t.game.takeOutput();
+    EXPECT_EQ(joinedNotices(out, 1), QString());
+    QStringList laid, opening;
+    ASSERT_EQ(linesWith(out, QStringLiteral(":420"), Out::To::Everyone, 0, &laid).size(), 3);
+    EXPECT_EQ(laid[1], QStringLiteral(":420 7") + F + QStringLiteral("2*0-0-0-0-0-0-0-0-0-0-50-51-52-s"));
+    EXPECT_EQ(laid[0], QStringLiteral(":420 7") + F + QStringLiteral("1*11-24-37-0-0-0-0-0-0-0-0-0-0-e"));
+    ASSERT_EQ(linesWith(out, QStringLiteral(":573"), Out::To::Everyone, 0, &opening).size(), 1);
+    EXPECT_EQ(opening[0], QStringLiteral(":573 7") + F + QStringLiteral("1-0-0-0"));
+    EXPECT_EQ(t.game.opened(1), 1);
+    EXPECT_EQ(t.game.hand(1).size(), 22 - 10 - 1);
+    EXPECT_EQ(t.game.turn(), 2);
+}
+
+TEST(Tile101, RowsThatBreakTheRulesAreRefused)
+{
+    const QList<int> pairs = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 9, 20, 22, 30, 31, 32, 41, 44, 48, 52, 10};
+    struct Case {
+        const char *what;
+        QList<int> hand;
+        std::function<void(Table101 &)> lay;
+        const char *notice;
+    };
+    const Case cases[] = {
+        {"four pairs", pairs, [](Table101 &t) { for (int r = 1; r <= 4; ++r) t.pair(r, 1 + r, 1 + r); },
+         "Açılan taşlar yeterli puana ulaşmadı."},
+        {"a tile not held", kOpener, [](Table101 &t) { t.lay(1, Table101::row(9, {9, 10, 11})); }, "Bu taş elinizde yok."},
+        {"a hole in a run", kOpener, [](Table101 &t) { t.lay(1, Table101::row(2, {2, 3, 0, 5})); }, "Taş diziliminde hata var."},
+        {"a set with one colour twice", kOpener, [](Table101 &t) { t.lay(1, Table101::row(1, {8, 21, 11})); },
+         "Taş diziliminde hata var."},
+        {"a pair of one tile", kOpener, [](Table101 &t) { t.pair(1, 2, 0); }, "Taş diziliminde hata var."},
+        {"series and pairs at once", pairs, [](Table101 &t) {
+             t.lay(1, Table101::row(4, {30, 31, 32}));
+             for (int r = 1; r <= 5; ++r)
+                 t.pair(r, 1 + r, 1 + r);
+         }, "Aynı anda hem seri hem çift açılamaz."},
+    };
+    for (const Case &c : cases) {
+        Table101 t(c.hand);
+        c.lay(t);
+        t.discard(c.hand.last());
+        const std::vector<Out> out = t.game.takeOutput();
+        EXPECT_EQ(joinedNotices(out, 1), QString::fromUtf8(c.notice)) << c.what;
+        EXPECT_EQ(t.game.turn(), 1) << c.what;
+        EXPECT_EQ(t.game.opened(1), 0) << c.what;
+        EXPECT_EQ(t.game.hand(1).size(), 22) << c.what;
+    }
+    // Five pairs open the hand.
+    Table101 t(pairs);
+    for (int r = 1; r <= 5; ++r)
+        t.pair(r, 1 + r, 1 + r);
+    t.discard(52);
+    EXPECT_EQ(joinedNotices(t.game.takeOutput(), 1), QString());
+    EXPECT_EQ(t.game.opened(1), 2);
+    EXPECT_EQ(t.game.pairRow(5).text(), QStringLiteral("6-6"));
+    EXPECT_EQ(t.game.hand(1).size(), 11);
+}
+
+TEST(Tile101, APlayableTileThrownAtAPenaltyTableCosts101)
+{
+    Table101 t(kOpener, true, {49, 40});   // seat 2 holds black 10 and black 1
+    t.lay(1, Table101::row(1, {11, 24, 37}));
+    t.lay(2, Table101::row(11, {50, 51, 52}));
+    t.lay(3, Table101::row(1, {8, 21, 34, 47}));
+    t.discard(12);   // blue 12 fits no row
+    EXPECT_TRUE(t.game.sheet().isEmpty());
+    t.game.act(2, QStringLiteral(":544"), QString(), 3);
+    t.game.act(2, QStringLiteral(":422"), QStringLiteral("*202*0*40-0-1"), 3);
+    EXPECT_TRUE(t.game.sheet().isEmpty()) << "black 1 fits no row";
+    t.game.takeOutput();
+    for (int seat : {3, 4}) {
+        t.game.act(seat, QStringLiteral(":544"), QString(), 4);
+        t.game.act(seat, QStringLiteral(":422"), QStringLiteral("*202*0*%1-0-1").arg(t.game.hand(seat).last()), 4);
+    }
+    t.game.act(1, QStringLiteral(":544"), QString(), 6);
+    t.discard(2);
+    ASSERT_EQ(t.game.turn(), 2);
+    ASSERT_TRUE(fitsSeries(t.game.seriesRow(2), 49, t.game.okey()));
+    t.game.act(2, QStringLiteral(":544"), QString(), 7);
+    const qsizetype before = t.game.sheet().size();
+    t.game.act(2, QStringLiteral(":422"), QStringLiteral("*202*0*49-0-1"), 7);
+    ASSERT_EQ(t.game.sheet().size(), before + 1) << "black 10 extends black 11-12-13";
+    EXPECT_EQ(t.game.sheet().last().caption, QStringLiteral("İşlek taş atma cezası"));
+    EXPECT_EQ(t.game.sheet().last().values, (std::array<int, 5>{0, 0, 101, 0, 0}));
+}

@@ -411,14 +411,14 @@ TEST(TileMatch, TheServicePlaysWholeMatchesLegallyAndKeepsTilesPrivate)
             for (const Out &o : game.takeOutput()) {
                 ASSERT_FALSE(o.notice) << o.line.toStdString();
                 const bool deal = o.line.startsWith(QLatin1String(":560"));
-                if (deal && o.to == Out::To::Seat)
+                if (deal && o.to == Out::To::Seat) {
                     EXPECT_EQ(handFields(o.line), sorted(game.hand(o.seat)));
-                if (deal && o.to != Out::To::Seat)
+                }
+                if (deal && o.to != Out::To::Seat) {
                     EXPECT_TRUE(handFields(o.line).isEmpty());
-                if (o.line.startsWith(QLatin1String(":540"))) {
-                    const int pileTile = fieldsOf(o.line).number(3);
-                    if (o.to != Out::To::Seat || o.seat != game.turn())
-                        EXPECT_EQ(pileTile, 0) << "only the seat to play learns the next pile tile";
+                }
+                if (o.line.startsWith(QLatin1String(":540")) && (o.to != Out::To::Seat || o.seat != game.turn())) {
+                    EXPECT_EQ(fieldsOf(o.line).number(3), 0) << "only the seat to play learns the next pile tile";
                 }
             }
             results += int(game.takeResults().size());

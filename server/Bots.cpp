@@ -126,8 +126,14 @@ void Bot::onLine(const QString &line)
             table_ = Veri_Parcala(cut.payload, F).number(0);
             askedTable_ = 0;
         } else if (code == QLatin1String(":122")) {
-            if (wire::toNumber(cut.payload) == table_)
+            if (wire::toNumber(cut.payload) == table_) {
                 table_ = 0;
+                playing_ = false;
+            }
+        } else if (code == QLatin1String(":560") || code == QLatin1String(":572") || code == QLatin1String(":172")) {
+            // A game at the bot's table: it stays seated until the match is over.
+            if (table_ != 0 && Veri_Parcala(cut.payload, F).number(0) == table_)
+                playing_ = code != QLatin1String(":172");
         } else if (code == QLatin1String(":240")) {
             const Fields f = Veri_Parcala(cut.payload, F);
             if (f.size() == 4)
@@ -162,14 +168,14 @@ void Bot::act()
         say(QString::fromUtf8(kLines[random_.bounded(int(std::size(kLines)))]));
     else if (roll < 80)
         tableStep();
-    else if (roll < 86)
+    else if (roll < 86 && !playing_)
         leaveAndReturn();
 }
 
 void Bot::tableStep()
 {
     if (table_ != 0) {
-        if (random_.bounded(100) < 35)
+        if (!playing_ && random_.bounded(100) < 35)
             send(QStringLiteral(":122 ") + QString::number(table_));
         return;
     }

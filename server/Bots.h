@@ -65,6 +65,7 @@ private:
     int askedTable_ = 0;             // a seat asked for and not answered yet
     int askedSeat_ = 0;
     QElapsedTimer askedAt_;
+    bool playing_ = false;   // a game runs at the bot's table
     int answers_ = 0;
     std::map<int, QString> members_;             // member number -> nick
     std::map<int, QList<int>> tableSeats_;       // table -> member numbers in seats 1 to 4

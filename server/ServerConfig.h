@@ -30,6 +30,7 @@ struct ServerConfig {
     int botPaceMs = 20000;     // mean pause between a bot's own actions; 0: bots only answer
     bool botsFillTables = true;    // idle bots of the room take the free seats when a person sits down
     int botSeatDelayMs = 700;      // how long after that they sit down, one after the other
+    int botThinkMs = 900;      // how long the service takes over a bot's move in a game
     int pingIntervalMs = 60000;
     int idleTimeoutMs = 300000;      // a session that sends nothing for this long is closed
     int loginTimeoutMs = 30000;      // from connect to an accepted login

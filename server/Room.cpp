@@ -141,14 +141,15 @@ void Room::onLine(Session &s, const QString &line)
 {
     const ClientLine cut = ClientLine::cut(line);
     const auto it = handlers_.constFind(cut.code);
-    if (it == handlers_.cend())
-        return;
     // Before the login only the greeting, the login line and the keep-alive count.
     if (s.state != Session::State::InRoom && cut.code != QLatin1String(":000") && cut.code != QLatin1String(":010")
         && cut.code != QLatin1String(":PIN"))
         return;
     try {
-        (this->*it.value())(s, cut.payload);
+        if (it == handlers_.cend())
+            gameLine(s, cut.code, cut.payload);   // the engine of the table's game, if it knows the line
+        else
+            (this->*it.value())(s, cut.payload);
     } catch (const ProtocolError &e) {
         // A line the server cannot use changes nothing; the session goes on.
         if (++s.badLines == 1 || s.badLines % 100 == 0)

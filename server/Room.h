@@ -69,6 +69,8 @@ public:
     void sendToTable(const Table &t, const QString &line, const Session *except = nullptr);
     // A notice of the service in the table's chat.
     void tableNotice(const Table &t, const QString &text);
+    static QString tableNoticeLine(const Table &t, const QString &text);
+    Table *table(int number);
     // Sends the line to every member of the room (except one, when given).
     void broadcast(const QString &line, const Session *except = nullptr);
     // A notice with the system's icon, to one member.
@@ -148,7 +150,6 @@ private:
     void seat(Session &s, Table &t, int seat);
     void leaveTable(Session &s, int number);
     QString tableState(const Table &t, const Session &s) const;
-    Table *table(int number);
     QString tableSettingsError(int kind, bool partners, int hands) const;
 
     // Administration (RoomAdmin.cpp): the commands of the managers' menu beyond the basic ones,
@@ -180,6 +181,7 @@ private:
     Table *managedFullTable(Session &s);
     void startGame(Table &t, bool continuing, bool always);
     void gameInterrupted(Table &t, int seat);
+    void gameLine(Session &s, const QString &code, const QString &payload);
 
     // Management (RoomModeration.cpp)
     void roomCommand(Session &s, const QString &payload);

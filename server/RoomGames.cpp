@@ -14,11 +14,16 @@ const QString kNoEngine = QStringLiteral(
 
 } // namespace
 
-void Room::tableNotice(const Table &t, const QString &text)
+QString Room::tableNoticeLine(const Table &t, const QString &text)
 {
     // A table chat line with no nick: the client writes it as a notice.
-    sendToTable(t, QStringLiteral(":164 ") + QString::number(t.number) + F + F + QStringLiteral("0") + F + F
-                       + QStringLiteral("0") + F + QStringLiteral("16711680") + F + text);
+    return QStringLiteral(":164 ") + QString::number(t.number) + F + F + QStringLiteral("0") + F + F
+           + QStringLiteral("0") + F + QStringLiteral("16711680") + F + text;
+}
+
+void Room::tableNotice(const Table &t, const QString &text)
+{
+    sendToTable(t, tableNoticeLine(t, text));
 }
 
 // The table the member manages when every seat of it is taken, or none.
@@ -71,9 +76,18 @@ void Room::breakRequest(Session &s, const QString &payload)
     Table *t = table(number);
     if (!t || s.table != number || t->state != 1 || t->breaks.contains(s.id))
         return;
-    t->breaks.insert(s.id);
-    if (TableGame *game = service_.tableGame(t->cardGame()))
-        game->breakTaken(*this, *t, s.seat);
+    TableGame *game = service_.tableGame(t->cardGame());
+    if (game && game->breakTaken(*this, *t, s.seat))
+        t->breaks.insert(s.id);
+}
+
+// Any other line of a seated player: the engine of the table's family takes the lines it knows.
+void Room::gameLine(Session &s, const QString &code, const QString &payload)
+{
+    Table *t = s.table != 0 ? table(s.table) : nullptr;
+    TableGame *game = t ? service_.tableGame(t->cardGame()) : nullptr;
+    if (game && game->handles(code))
+        game->action(*this, *t, s, code, payload);
 }
 
 void Room::gameInterrupted(Table &t, int seat)

@@ -2,6 +2,7 @@
 // are in RoomGames.cpp; a table holds its settings, its people and whether a game runs.
 #include "Room.h"
 #include "Service.h"
+#include "TableGame.h"
 #include "protocol/Wire.h"
 
 #include <QDateTime>
@@ -211,6 +212,8 @@ void Room::watch(Session &s, const QString &payload)
                         + QString::number(s.id) + F + QString::number(t->managerId),
                 &s);
     broadcast(QStringLiteral(":111 ") + tableRecord(*t));
+    if (TableGame *game = service_.tableGame(t->cardGame()))
+        game->watcherJoined(*this, *t, s);
 }
 
 void Room::leaveTableRequest(Session &s, const QString &payload)

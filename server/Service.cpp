@@ -7,6 +7,7 @@
 #include "Session.h"
 #include "TableGame.h"
 #include "WebServer.h"
+#include "games/TileTables.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -77,6 +78,8 @@ void Service::seatBots(Room &room, int table)
 Service::~Service()
 {
     bots_.reset();
+    tileGame_.reset();
+    cardGame_.reset();
     friends_.reset();
     web_.reset();
     qDeleteAll(rooms_);
@@ -101,6 +104,8 @@ bool Service::start(QString *error)
         return false;
     }
     const QHostAddress address(config_.host);
+    if (!tileGame_)
+        tileGame_ = std::make_unique<TileTables>(*this);
     for (int k = 0; k < config_.rooms; ++k) {
         auto *room = new Room(*this, roomInfo(k, config_.roomCapacity), this);
         rooms_.append(room);

@@ -20,9 +20,15 @@ struct KayitliOyun : TableGame {
         olanlar << QStringLiteral("start %1 %2").arg(t.number).arg(continuing);
         return baslar;
     }
+    bool handles(const QString &) const override { return false; }
     void action(Room &, Table &, Session &, const QString &, const QString &) override {}
     void playerLeft(Room &, Table &, int seat) override { olanlar << QStringLiteral("left %1").arg(seat); }
-    void breakTaken(Room &, Table &, int seat) override { olanlar << QStringLiteral("break %1").arg(seat); }
+    bool breakTaken(Room &, Table &, int seat) override
+    {
+        olanlar << QStringLiteral("break %1").arg(seat);
+        return true;
+    }
+    void watcherJoined(Room &, Table &, Session &) override {}
 };
 
 class MasaOyunu : public ::testing::Test {
@@ -63,6 +69,7 @@ protected:
 
 TEST_F(MasaOyunu, WithoutAnEngineTheTableIsToldOnce)
 {
+    local.service->setTableGame(false, nullptr);
     const int table = fullTable();
     veli.send(QStringLiteral(":173 0"));   // not the manager: nothing
     EXPECT_FALSE(ali.arrivesWithin(QStringLiteral(":164 "), 300));

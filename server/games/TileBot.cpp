@@ -2,6 +2,8 @@
 #include "TileGame.h"
 #include "TileMelds.h"
 
+#include "rules/PerAnalizi.h"
+
 #include <QSet>
 #include <algorithm>
 
@@ -13,19 +15,19 @@ int looseScore(const QList<int> &loose, int okey)
 {
     int score = 0;
     for (int i = 0; i < loose.size(); ++i) {
-        const int a = loose[i] == kFalseOkey ? okey : loose[i];
+        const int a = tas::vekil(loose[i], okey);
         if (loose[i] == okey)
             continue;
         for (int j = i + 1; j < loose.size(); ++j) {
-            const int b = loose[j] == kFalseOkey ? okey : loose[j];
+            const int b = tas::vekil(loose[j], okey);
             if (loose[j] == okey)
                 continue;
             if (a == b) {
                 score += 3;
-            } else if (colourOf(a) == colourOf(b)) {
-                const int d = std::abs(numberOf(a) - numberOf(b));
+            } else if (tas::renk(a) == tas::renk(b)) {
+                const int d = std::abs(tas::sayi(a) - tas::sayi(b));
                 score += d == 1 ? 10 : d == 2 ? 6 : 0;
-            } else if (numberOf(a) == numberOf(b)) {
+            } else if (tas::sayi(a) == tas::sayi(b)) {
                 score += 8;
             }
         }
@@ -47,19 +49,6 @@ QList<int> without(QList<int> tiles, int tile)
 
 } // namespace
 
-int finishKind(const QList<int> &layout, int okey, bool wrap)
-{
-    QList<int> tiles;
-    for (int t : layout)
-        if (t != 0)
-            tiles.append(t);
-    if (tiles.size() != 14)
-        return 0;
-    if (bestMelds(tiles, okey, wrap).melded == 14)
-        return 1;
-    return sevenPairs(tiles, okey) ? 2 : 0;
-}
-
 int botDiscard(const QList<int> &hand, int okey, bool wrap)
 {
     int bestTile = 0;
@@ -69,7 +58,7 @@ int botDiscard(const QList<int> &hand, int okey, bool wrap)
         if (t == okey || tried.contains(t))
             continue;
         tried.insert(t);
-        const int score = handScore(without(hand, t), okey, wrap) * 16 + numberOf(t == kFalseOkey ? okey : t);
+        const int score = handScore(without(hand, t), okey, wrap) * 16 + tas::sayi(tas::vekil(t, okey));
         if (score > bestScore) {
             bestScore = score;
             bestTile = t;
@@ -93,8 +82,10 @@ bool botTakesSide(const QList<int> &hand, int side, int okey, bool wrap)
     return bestMelds(without(with, thrown), okey, wrap).melded > now;
 }
 
-BotFinish botFinish(const QList<int> &hand, int okey, bool wrap)
+BotFinish botFinish(const QList<int> &hand, const tas::Kural &kural)
 {
+    const int okey = kural.okey;
+    const bool wrap = kural.birOnDortOlur();
     QSet<int> tried;
     for (int t : hand) {
         if (tried.contains(t))
@@ -136,18 +127,18 @@ BotFinish botFinish(const QList<int> &hand, int okey, bool wrap)
         std::sort(groups.begin(), groups.end());
         int orders = 0;
         do {
-            QList<int> layout(40, 0);
-            int slot = 0;
+            Istaka layout{};
+            int slot = 1;
             for (const QList<int> &g : groups) {
-                if (kind == 1 && slot > 0)
+                if (kind == 1 && slot > 1)
                     ++slot;
-                if (slot + g.size() > 40)
+                if (slot + g.size() - 1 > kIstakaSlotu)
                     break;
                 for (int v : g)
-                    layout[slot++] = v;
+                    layout[std::size_t(slot++)] = v;
             }
-            if (const int checked = finishKind(layout, okey, wrap))
-                return BotFinish{layout, t, checked};
+            if (const Bitis checked = Okey_Bitis_Kontrol(layout, 0, kural); checked != Bitis::Yok)
+                return BotFinish{layout, t, int(checked)};
         } while (++orders < 200 && std::next_permutation(groups.begin(), groups.end()));
     }
     return {};

@@ -2,25 +2,24 @@
 // dropped. It keeps melds, throws the tile that helps least and finishes when it can.
 #pragma once
 
+#include "rules/Taslar.h"
+
 #include <QList>
 
 namespace tilegame {
 
 struct BotFinish {
-    QList<int> layout;   // 40 rack slots, the discarded tile's slot empty; empty when no finish
+    Istaka layout{};     // the rack, the discarded tile taken out
     int discard = 0;
-    int kind = 0;        // 1 melds, 2 seven pairs
+    int kind = 0;        // 0 no finish, 1 melds, 2 seven pairs (as the rack check reads the layout)
 };
 
 // Whether taking the side tile makes the hand better than it is.
 bool botTakesSide(const QList<int> &hand, int side, int okey, bool wrap);
 // The tile to throw from a hand that has drawn.
 int botDiscard(const QList<int> &hand, int okey, bool wrap);
-// A finish of a hand that has drawn (15 tiles in Okey), laid out so that the rack check accepts it.
-BotFinish botFinish(const QList<int> &hand, int okey, bool wrap);
-
-// The rack check of a finish: the 40 slots of the rack (the thrown tile taken out) are a finished
-// hand with melds (1), with seven pairs (2), or not (0).
-int finishKind(const QList<int> &layout, int okey, bool wrap);
+// A finish of a hand that has drawn (15 tiles in Okey), laid out so that the rack check of the
+// shared rules accepts it.
+BotFinish botFinish(const QList<int> &hand, const tas::Kural &kural);
 
 } // namespace tilegame

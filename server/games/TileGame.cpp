@@ -3,6 +3,8 @@
 #include "TileMelds.h"
 
 #include "protocol/Wire.h"
+#include "rules/AtmaKurallari.h"
+#include "rules/PerAnalizi.h"
 
 #include <algorithm>
 #include <climits>
@@ -93,15 +95,15 @@ void TileGame::deal(qint64 nowMs)
         for (int copy = 0; copy < 2; ++copy) {
             for (int v = 1; v <= 52; ++v)
                 tiles.append(v);
-            tiles.append(kFalseOkey);
+            tiles.append(tas::kSahteOkey);
         }
         dice_.shuffle(tiles);
     }
     // The indicator is the first tile that is not a false okey.
-    while (tiles.last() == kFalseOkey)
+    while (tiles.last() == tas::kSahteOkey)
         tiles.prepend(tiles.takeLast());
     indicator_ = tiles.takeLast();
-    okey_ = okeyFor(indicator_);
+    okey_ = tas::okeyBul(indicator_);
 
     const int starter = (handNo_ - 1) % 4 + 1;
     for (int s = 1; s <= 4; ++s) {
@@ -117,8 +119,7 @@ void TileGame::deal(qint64 nowMs)
     seats_[starter].hand.append(tiles.takeLast());
     pile_ = tiles;
     side_ = 0;
-    series_ = {};
-    pairs_ = {};
+    rows_ = {};
     phase_ = Phase::Playing;
     beginTurn(starter, nowMs);
     seats_[starter].drew = true;   // the fifteenth (twenty-second) tile is the starter's draw
@@ -354,16 +355,12 @@ void TileGame::discard(int seat, int tile, qint64 nowMs)
         return;
     }
     if (!okeyFamily() && rules_.penalty && p.hand.size() > 1) {
-        bool playable = false;
-        for (int r = 1; r <= kSeriesRows && !playable; ++r)
-            playable = fitsSeries(series_[r], tile, okey_);
-        for (int r = 1; r <= kPairRows && !playable; ++r)
-            playable = fitsPair(pairs_[r], tile, okey_);
+        const AtmaCezasi ceza = Atilan_Tas_Ceza_Kontrol(tile, okey_, rows_, MasaSatirlari{}, p.tookBack);
         if (p.tookBack)
             penalise(seat, QStringLiteral("Geri toplama cezası"));
-        if (tile == okey_)
+        if (ceza.okey_atma_ceza)
             penalise(seat, QStringLiteral("Okey atma cezası"));
-        else if (playable)
+        else if (ceza.islektas_atma_ceza)
             penalise(seat, QStringLiteral("İşlek taş atma cezası"));
     }
     p.hand.removeOne(tile);
@@ -442,13 +439,13 @@ void TileGame::finishLine(int seat, const QString &payload, qint64 nowMs)
     const Fields rack = Veri_Parcala(parts[0], QStringLiteral("-"));
     if (rack.size() > 40)
         throw ProtocolError("rack too long");
-    QList<int> layout(40, 0);
+    Istaka layout{};
     QList<int> claimed;
     for (qsizetype i = 0; i < rack.size(); ++i) {
         const int v = rack.number(i);
-        if (v < 0 || v > kFalseOkey)
+        if (v < 0 || v > tas::kSahteOkey)
             throw ProtocolError("no such tile");
-        layout[i] = v;
+        layout[std::size_t(i + 1)] = v;
         if (v != 0)
             claimed.append(v);
     }
@@ -461,13 +458,13 @@ void TileGame::finishLine(int seat, const QString &payload, qint64 nowMs)
         refuse(seat, QStringLiteral("Istakanız sunucudaki elinizle aynı değil."));
         return;
     }
-    const int kind = finishKind(layout, okey_, rules_.kind == 2 || rules_.kind == 5);
+    const int kind = int(Okey_Bitis_Kontrol(layout, 0, kural()));
     if (kind == 0) {
         refuse(seat, QStringLiteral("Elinizi düzgün dizdiğinize emin olun."));
         return;
     }
     p.hand.removeOne(tile);
-    sendAll(head(QStringLiteral(":546")) + joined(layout, 40) + F + QString::number(kind));
+    sendAll(head(QStringLiteral(":546")) + Yuzbir_Istaka_Taslari_Son_Hali(layout) + F + QString::number(kind));
     endHand(seat, kind, tile, nowMs);
 }
 
@@ -476,10 +473,36 @@ void TileGame::finishLine(int seat, const QString &payload, qint64 nowMs)
 
 namespace {
 
-QString rowText(const SeriesRow &row, int okey)
+// A row as a player sends it: 13 (series) or 2 (pair) cells of tile values, then maybe the mark,
+// which the service does not take from the player. Anything else is no row.
+std::vector<int> rowCells(const QString &text, int cells)
 {
-    const char kind = seriesKind(row, okey);
-    return kind ? row.text() + QLatin1Char('-') + QLatin1Char(kind) : row.text();
+    const Fields f = Veri_Parcala(text, QStringLiteral("-"));
+    if (f.size() < cells || f.size() > cells + 1)
+        throw ProtocolError("a row of the wrong length");
+    std::vector<int> values;
+    for (int i = 0; i < cells; ++i) {
+        const int v = wire::toNumber(f.at(i));
+        if (v < 0 || v > tas::kSahteOkey)
+            throw ProtocolError("no such tile");
+        values.push_back(v);
+    }
+    return values;
+}
+
+SeriSatiri readSeries(const QString &text, int okey)
+{
+    const std::vector<int> cells = rowCells(text, 13);
+    SeriSatiri row;
+    std::copy(cells.begin(), cells.end(), row.hucre.begin());
+    row.isaret = Seri_Satiri_Turu(row, okey);
+    return row;
+}
+
+CiftSatiri readPair(const QString &text)
+{
+    const std::vector<int> cells = rowCells(text, 2);
+    return CiftSatiri{cells[0], cells[1]};
 }
 
 // "row*text[*sound]" with the row number in range.
@@ -503,8 +526,8 @@ void TileGame::relayRow(int seat, bool series, const QString &payload, qint64 no
         refuse(seat, QStringLiteral("Yerden taş çekin."));
         return;
     }
-    const auto [row, parts] = rowPayload(payload, series ? kSeriesRows : kPairRows);
-    const QString text = series ? rowText(parseSeriesRow(parts[1]), okey_) : parsePairRow(parts[1]).text();
+    const auto [row, parts] = rowPayload(payload, series ? kSeriSatirSayisi : kCiftSatirSayisi);
+    const QString text = series ? readSeries(parts[1], okey_).metin() : readPair(parts[1]).metin();
     QString line = head(series ? QStringLiteral(":430") : QStringLiteral(":431")) + QString::number(row)
                    + QLatin1Char('*') + text;
     if (parts.size() > 2) {
@@ -526,11 +549,11 @@ void TileGame::pendRow(int seat, bool series, const QString &payload)
         refuse(seat, QStringLiteral("Yerden taş çekin."));
         return;
     }
-    const auto [row, parts] = rowPayload(payload, series ? kSeriesRows : kPairRows);
+    const auto [row, parts] = rowPayload(payload, series ? kSeriSatirSayisi : kCiftSatirSayisi);
     if (series)
-        p.pendingSeries[row] = parseSeriesRow(parts[1]);
+        p.pendingSeries[row] = readSeries(parts[1], okey_);
     else
-        p.pendingPairs[row] = parsePairRow(parts[1]);
+        p.pendingPairs[row] = readPair(parts[1]);
 }
 
 void TileGame::takeBackAll(int seat)
@@ -542,23 +565,17 @@ void TileGame::takeBackAll(int seat)
     sendAll(head(QStringLiteral(":432")));
 }
 
-bool TileGame::someoneOpenedWithPairs() const
-{
-    for (int s = 1; s <= 4; ++s)
-        if (seats_[s].opened == 2)
-            return true;
-    return false;
-}
-
+// The rows a seat laid this turn, checked against the table and its rack and by the opening rules,
+// go on the table; the text of the refusal when they break a rule (nothing changes then).
 QString TileGame::commitRows(int seat, int discardTile)
 {
     Seat &p = seats_[seat];
-    const std::map<int, SeriesRow> series = std::exchange(p.pendingSeries, {});
-    const std::map<int, PairRow> pairs = std::exchange(p.pendingPairs, {});
+    const std::map<int, SeriSatiri> series = std::exchange(p.pendingSeries, {});
+    const std::map<int, CiftSatiri> pairs = std::exchange(p.pendingPairs, {});
+    MasaSatirlari working;   // the rows touched this turn, as they would stand
     QList<int> added;
     int okeysFreed = 0;
-    bool newSeries = false, pairRows = false, onOthers = false;
-    int points = 0, newPairs = 0;
+    bool newSeries = false, newPairs = false, onOthers = false;
     // A cell may gain a tile, or a real tile may take an okey's place (the okey goes to the rack);
     // nothing laid may leave the table.
     const auto change = [&](int before, int after) {
@@ -575,32 +592,32 @@ QString TileGame::commitRows(int seat, int discardTile)
         }
         return false;
     };
+    const QString broken = QStringLiteral("Taş diziliminde hata var");
     for (const auto &[r, row] : series) {
-        const SeriesRow &laid = series_[r];
+        const SeriSatiri &laid = rows_.seri[std::size_t(r)];
+        if (row.hucre == laid.hucre)
+            continue;
         for (int i = 0; i < 13; ++i)
-            if (!change(laid.cells[i], row.cells[i]))
+            if (!change(laid.hucre[std::size_t(i)], row.hucre[std::size_t(i)]))
                 return QStringLiteral("Yerdeki taşlar geri alınamaz.");
-        if (seriesKind(row, okey_) == 0)
-            return QStringLiteral("Taş diziliminde hata var.");
-        if (laid.isEmpty()) {
-            newSeries = true;
-            points += seriesPoints(row, okey_);
-        } else {
-            onOthers = true;
-        }
+        if (row.tasSayisi() >= 3 && row.isaret == 0)
+            return broken;
+        working.seri[std::size_t(r)] = row;
+        (laid.bos() ? newSeries : onOthers) = true;
     }
     for (const auto &[r, row] : pairs) {
-        const PairRow &laid = pairs_[r];
-        if (!change(laid.left, row.left) || !change(laid.right, row.right))
+        const CiftSatiri &laid = rows_.cift[std::size_t(r)];
+        if (row == laid)
+            continue;
+        if (!change(laid.sol, row.sol) || !change(laid.sag, row.sag))
             return QStringLiteral("Yerdeki taşlar geri alınamaz.");
-        if (!validPair(row, okey_))
-            return QStringLiteral("Taş diziliminde hata var.");
-        pairRows = true;
-        if (laid.isEmpty())
-            ++newPairs;
-        else
-            onOthers = true;
+        if (row.sol != 0 && row.sag != 0 && !Cift_Satiri_Tamam(row, okey_))
+            return broken;
+        working.cift[std::size_t(r)] = row;
+        (laid.bos() ? newPairs : onOthers) = true;
     }
+    if (added.isEmpty())
+        return {};
     QList<int> pool = p.hand;
     for (int i = 0; i < okeysFreed; ++i)
         pool.append(okey_);
@@ -610,36 +627,31 @@ QString TileGame::commitRows(int seat, int discardTile)
     if (!pool.contains(discardTile))
         return QStringLiteral("Atacak bir taşınız kalmalı.");
 
-    const int limit = rules_.kind == 4 ? 51 : 101;
-    int opened = p.opened;
-    if (opened == 0) {
-        if (newSeries && newPairs > 0)
-            return QStringLiteral("Aynı anda hem seri hem çift açılamaz.");
-        if (newPairs > 0 && newPairs < 5)
-            return QStringLiteral("Açılan taşlar yeterli puana ulaşmadı.");
-        if (newSeries && points < limit)
-            return QStringLiteral("Açılan taşlar yeterli puana ulaşmadı.");
-        if (!newSeries && newPairs == 0)
-            return QStringLiteral("El açmadan işlek yapamazsınız.");
-        opened = newSeries ? 1 : 2;
-    } else if (opened == 2 && newSeries) {
-        return QStringLiteral("Çift açtığınız için seri açamazsınız.");
-    }
-    if (opened == 1 && pairRows && !someoneOpenedWithPairs())
-        return QStringLiteral("Çift açan olmadığı için işlek yapamazsınız.");
-    (void)onOthers;
+    if (p.opened == 0 && onOthers)
+        return QStringLiteral("El açmadan işlek yapamazsınız.");
+    if (p.opened == 0 && newSeries && newPairs)
+        return QStringLiteral("Aynı anda hem seri hem çift açılamaz.");
+    if (p.opened == 2 && newSeries)
+        return QStringLiteral("Çift açtığınız için seri açamazsınız");
+    if (p.opened == 1 && (newPairs || !pairs.empty()) && !Cift_Acan_Var_Mi(rows_))
+        return QStringLiteral("Çift açan olmadığı için işlek yapamazsınız");
+    const int startedWith = p.opened != 0 ? p.opened : newSeries ? 1 : 2;
+    const AcilisKontrolu check =
+        Acilis_Kontrolu(rows_, working, p.opened, startedWith, okey_, rules_.kind == 4 ? 51 : 101);
+    if (!check.ret.isEmpty())
+        return check.ret;
 
     p.hand = pool;
-    for (const auto &[r, row] : series) {
-        series_[r] = row;
-        sendAll(head(QStringLiteral(":420")) + QString::number(r) + QLatin1Char('*') + rowText(row, okey_));
+    for (int r : check.seriSatirlari) {
+        rows_.seri[std::size_t(r)] = working.seri[std::size_t(r)];
+        sendAll(head(QStringLiteral(":420")) + QString::number(r) + QLatin1Char('*') + rows_.seri[std::size_t(r)].metin());
     }
-    for (const auto &[r, row] : pairs) {
-        pairs_[r] = row;
-        sendAll(head(QStringLiteral(":421")) + QString::number(r) + QLatin1Char('*') + row.text());
+    for (int r : check.ciftSatirlari) {
+        rows_.cift[std::size_t(r)] = working.cift[std::size_t(r)];
+        sendAll(head(QStringLiteral(":421")) + QString::number(r) + QLatin1Char('*') + rows_.cift[std::size_t(r)].metin());
     }
-    if (opened != p.opened) {
-        p.opened = opened;
+    if (check.el_acti != p.opened) {
+        p.opened = check.el_acti;
         sendAll(openingLine());
     }
     return {};
@@ -655,12 +667,12 @@ QString TileGame::openingLine() const
 
 void TileGame::sendRows(Out::To to, int seat)
 {
-    for (int r = 1; r <= kSeriesRows; ++r)
-        if (!series_[r].isEmpty())
-            send(to, seat, head(QStringLiteral(":420")) + QString::number(r) + QLatin1Char('*') + rowText(series_[r], okey_));
-    for (int r = 1; r <= kPairRows; ++r)
-        if (!pairs_[r].isEmpty())
-            send(to, seat, head(QStringLiteral(":421")) + QString::number(r) + QLatin1Char('*') + pairs_[r].text());
+    for (int r = 1; r <= kSeriSatirSayisi; ++r)
+        if (!rows_.seri[std::size_t(r)].bos())
+            send(to, seat, head(QStringLiteral(":420")) + QString::number(r) + QLatin1Char('*') + rows_.seri[std::size_t(r)].metin());
+    for (int r = 1; r <= kCiftSatirSayisi; ++r)
+        if (!rows_.cift[std::size_t(r)].bos())
+            send(to, seat, head(QStringLiteral(":421")) + QString::number(r) + QLatin1Char('*') + rows_.cift[std::size_t(r)].metin());
     send(to, seat, openingLine());
 }
 
@@ -685,78 +697,69 @@ void TileGame::botLays(int seat)
 {
     Seat &p = seats_[seat];
     QList<int> hand = p.hand;
-    const auto freeSeriesRow = [&] {
-        for (int r = 1; r <= kSeriesRows; ++r)
-            if (series_[r].isEmpty() && !p.pendingSeries.count(r))
-                return r;
-        return 0;
-    };
-    const auto freePairRow = [&] {
-        for (int r = 1; r <= kPairRows; ++r)
-            if (pairs_[r].isEmpty() && !p.pendingPairs.count(r))
-                return r;
-        return 0;
-    };
     const int limit = rules_.kind == 4 ? 51 : 101;
     if (p.opened != 2) {
-        const MeldPlan plan = bestMelds(hand, okey_, false);
-        int points = 0;
-        for (const Meld &m : plan.melds)
-            points += meldPoints(m, okey_);
-        if ((p.opened == 1 || points >= limit) && plan.melded > 0 && plan.melded < hand.size()) {
-            for (const Meld &m : plan.melds) {
-                const int r = freeSeriesRow();
-                if (r == 0)
-                    break;
-                SeriesRow row;
-                int first = 0;
-                while (m.tiles[first] == okey_)
-                    ++first;
-                const int start = m.run ? numberOf(m.tiles[first] == kFalseOkey ? okey_ : m.tiles[first]) - first : 1;
-                for (int j = 0; j < m.tiles.size(); ++j)
-                    row.cells[start - 1 + j] = m.tiles[j];
-                p.pendingSeries[r] = row;
-                for (int t : m.tiles)
-                    hand.removeOne(t);
-            }
+        // The melds of the rack, each in the next free row as the automatic opening lays them.
+        MasaSatirlari laid;
+        QList<int> rest = hand;
+        bool any = false;
+        for (const Meld &m : bestMelds(hand, okey_, false).melds) {
+            const std::vector<int> group(m.tiles.begin(), m.tiles.end());
+            const auto place = Seri_Per_Yerlestir(group, m.run ? PerTuru::Seri : PerTuru::Es, rows_, laid, okey_);
+            if (!place || Seri_Satiri_Turu(place->yeni, okey_) == 0)
+                continue;
+            laid.seri[std::size_t(place->satir)] = place->yeni;
+            for (int t : m.tiles)
+                rest.removeOne(t);
+            any = true;
+        }
+        if (any && !rest.isEmpty() && (p.opened == 1 || Acilan_Per_Puani(1, laid, okey_) >= limit)) {
+            for (int r = 1; r <= kSeriSatirSayisi; ++r)
+                if (!laid.seri[std::size_t(r)].bos())
+                    p.pendingSeries[r] = laid.seri[std::size_t(r)];
+            hand = rest;
         }
     }
     if (p.opened != 1 && p.pendingSeries.empty()) {
         QList<int> sorted = hand;
         std::sort(sorted.begin(), sorted.end());
-        QList<PairRow> found;
+        QList<CiftSatiri> found;
         for (int i = 0; i + 1 < sorted.size(); ++i)
-            if (sorted[i] == sorted[i + 1] && sorted[i] != okey_) {
-                found.append(PairRow{sorted[i], sorted[i]});
+            if (Cift_Per_Mi(sorted[i], sorted[i + 1], okey_)) {
+                found.append(CiftSatiri{sorted[i], sorted[i + 1]});
                 ++i;
             }
-        if ((p.opened == 2 || found.size() >= 5) && found.size() * 2 < hand.size())
-            for (const PairRow &pair : found) {
-                const int r = freePairRow();
-                if (r == 0)
+        if ((p.opened == 2 || found.size() >= 5) && found.size() * 2 < hand.size()) {
+            int r = 1;
+            for (const CiftSatiri &pair : found) {
+                while (r <= kCiftSatirSayisi && !rows_.cift[std::size_t(r)].bos())
+                    ++r;
+                if (r > kCiftSatirSayisi)
                     break;
-                p.pendingPairs[r] = pair;
-                hand.removeOne(pair.left);
-                hand.removeOne(pair.right);
+                p.pendingPairs[r++] = pair;
+                hand.removeOne(pair.sol);
+                hand.removeOne(pair.sag);
             }
+        }
     }
-    // Tiles that extend the rows on the table, once the hand is open (or opens now).
+    // Tiles that extend the runs and sets on the table, once the hand is open (or opens now).
     if (p.opened == 1 || !p.pendingSeries.empty()) {
         for (bool more = true; more && hand.size() > 1;) {
             more = false;
-            for (int r = 1; r <= kSeriesRows && !more; ++r) {
-                SeriesRow row = p.pendingSeries.count(r) ? p.pendingSeries[r] : series_[r];
-                if (seriesKind(row, okey_) == 0)
+            for (int r = 1; r <= kSeriSatirSayisi && !more; ++r) {
+                const SeriSatiri row = p.pendingSeries.count(r) ? p.pendingSeries[r] : rows_.seri[std::size_t(r)];
+                if (row.isaret == 0)
                     continue;
                 for (int t : hand) {
                     if (t == okey_)
                         continue;
                     for (int col = 0; col < 13 && !more; ++col) {
-                        if (row.cells[col] != 0)
+                        if (row.hucre[std::size_t(col)] != 0)
                             continue;
-                        SeriesRow grown = row;
-                        grown.cells[col] = t;
-                        if (seriesKind(grown, okey_) != 0) {
+                        SeriSatiri grown = row;
+                        grown.hucre[std::size_t(col)] = t;
+                        grown.isaret = Seri_Satiri_Turu(grown, okey_);
+                        if (grown.isaret != 0) {
                             p.pendingSeries[r] = grown;
                             hand.removeOne(t);
                             more = true;
@@ -817,7 +820,7 @@ void TileGame::endHand(int winner, int finishKind, int lastTile, qint64 nowMs)
             } else {
                 value = 0;
                 for (int t : p.hand)
-                    value += numberOf(t == kFalseOkey || t == okey_ ? okey_ : t);
+                    value += tas::sayi(tas::vekil(t, okey_));
                 if (p.opened == 2)
                     value *= 2;
             }
@@ -880,7 +883,7 @@ void TileGame::playFor(int seat, qint64 nowMs)
     if (phase_ != Phase::Playing || turn_ != seat)
         return;
     Seat &p = seats_[seat];
-    const bool wrap = rules_.kind == 2 || rules_.kind == 5;
+    const bool wrap = kural().birOnDortOlur();
     if (!okeyFamily() && p.tookSide && p.hand.count(p.sideTaken) > p.sideCopiesBefore)
         giveBack(seat, QString::number(p.sideTaken));
     if (!p.drew && !p.tookSide) {
@@ -892,10 +895,10 @@ void TileGame::playFor(int seat, qint64 nowMs)
     if (!okeyFamily() && p.hand.size() > 1)
         botLays(seat);
     if (okeyFamily()) {
-        const BotFinish f = botFinish(p.hand, okey_, wrap);
-        if (!f.layout.isEmpty()) {
-            finishLine(seat, joined(f.layout, 40) + QLatin1Char('*') + QString::number(f.discard) + QLatin1Char('*')
-                                 + QString::number(f.kind),
+        const BotFinish f = botFinish(p.hand, kural());
+        if (f.kind != 0) {
+            finishLine(seat, Yuzbir_Istaka_Taslari_Son_Hali(f.layout) + QLatin1Char('*') + QString::number(f.discard)
+                                 + QLatin1Char('*') + QString::number(f.kind),
                        nowMs);
             return;
         }

@@ -6,7 +6,8 @@
 #pragma once
 
 #include "Dice.h"
-#include "TileRows.h"
+#include "rules/PerSatirlari.h"
+#include "rules/Taslar.h"
 
 #include <QList>
 #include <QString>
@@ -17,12 +18,7 @@
 
 namespace tilegame {
 
-// Tile values: 1..52 (colour (v - 1) / 13, number v - 13 * colour), 53 the false okey.
-constexpr int kFalseOkey = 53;
-inline int colourOf(int v) { return (v - 1) / 13; }
-inline int numberOf(int v) { return v - 13 * colourOf(v); }
-// The okey is the indicator's next number in its colour; after a 13 comes the 1.
-inline int okeyFor(int indicator) { return numberOf(indicator) == 13 ? indicator - 12 : indicator + 1; }
+// Tile values and the okey are those of the shared rules (rules/Taslar.h).
 
 // Who a line is for.
 struct Out {
@@ -106,12 +102,14 @@ public:
         std::array<int, 5> values{};
     };
     const QList<SheetLine> &sheet() const { return sheet_; }
-    const SeriesRow &seriesRow(int row) const { return series_[row]; }
-    const PairRow &pairRow(int row) const { return pairs_[row]; }
+    // 101: the rows laid on the table (series rows 1..26 marked as the rules read them, pair rows 1..40).
+    const MasaSatirlari &rows() const { return rows_; }
     int opened(int seat) const { return seats_[seat].opened; }
     std::array<int, 5> totals() const;
     const TableRules &rules() const { return rules_; }
     bool okeyFamily() const { return rules_.kind != 1 && rules_.kind != 4; }
+    // What the shared rules need to know of this hand.
+    tas::Kural kural() const { return tas::Kural{okey_, rules_.kind}; }
     int handSize() const { return okeyFamily() ? 14 : 21; }
     static int leftOf(int seat) { return seat == 1 ? 4 : seat - 1; }
     static int rightOf(int seat) { return seat == 4 ? 1 : seat + 1; }
@@ -135,8 +133,8 @@ private:
         int opened = 0;           // 101: 0 not opened, 1 with series, 2 with pairs
         bool extended = false;    // 101: the clock was extended this turn
         bool tookBack = false;    // 101: laid tiles were taken back this turn
-        std::map<int, SeriesRow> pendingSeries;   // 101: rows the seat commits with its discard
-        std::map<int, PairRow> pendingPairs;
+        std::map<int, SeriSatiri> pendingSeries;   // 101: rows the seat commits with its discard
+        std::map<int, CiftSatiri> pendingPairs;
     };
 
     void deal(qint64 nowMs);
@@ -170,7 +168,6 @@ private:
     QString openingLine() const;
     void resync(int seat);
     void penalise(int seat, const QString &caption);
-    bool someoneOpenedWithPairs() const;
     void botLays(int seat);
 
     TableRules rules_;
@@ -182,8 +179,7 @@ private:
     int okey_ = 0;
     int side_ = 0;                 // the tile the seat to play may take from its left
     QList<int> pile_;              // the next tile to draw is the last one
-    std::array<SeriesRow, kSeriesRows + 1> series_{};   // 101: rows 1..26 laid on the table
-    std::array<PairRow, kPairRows + 1> pairs_{};        // 101: rows 1..40
+    MasaSatirlari rows_;           // 101: the rows laid on the table
     std::array<Seat, 5> seats_{};
     std::array<bool, 5> servicePlays_{};
     qint64 turnStartMs_ = 0;

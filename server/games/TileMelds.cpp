@@ -1,5 +1,5 @@
 #include "TileMelds.h"
-#include "TileGame.h"
+#include "rules/Taslar.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ struct Search {
     int melded = 0;
 
     // A value back to the tile that stands for it: the okey's own value is a false okey.
-    int tileFor(int v) const { return v == okey ? kFalseOkey : v; }
+    int tileFor(int v) const { return v == okey ? tas::kSahteOkey : v; }
 
     void finish()
     {
@@ -33,7 +33,7 @@ struct Search {
                     int first = 0;
                     while (m.tiles[first] == okey)
                         ++first;
-                    const int start = numberOf(m.tiles[first] == kFalseOkey ? okey : m.tiles[first]) - first;
+                    const int start = tas::sayi(tas::vekil(m.tiles[first], okey)) - first;
                     const int end = start + int(m.tiles.size()) - 1;
                     if (end < 13 || (end == 13 && wrap))
                         m.tiles.append(okey);
@@ -69,8 +69,8 @@ struct Search {
             finish();
             return;
         }
-        const int colour = colourOf(v);
-        const int number = numberOf(v);
+        const int colour = tas::renk(v);
+        const int number = tas::sayi(v);
 
         // Sets holding v: any two or three of the other colours, each real when there is one.
         for (int mask = 1; mask < 8; ++mask) {
@@ -234,7 +234,7 @@ MeldPlan bestMelds(const QList<int> &tiles, int okey, bool wrap)
     for (int t : tiles) {
         if (t == okey)
             ++s.wilds;
-        else if (t == kFalseOkey)
+        else if (t == tas::kSahteOkey)
             ++s.count[okey], ++s.remaining;
         else if (t >= 1 && t <= 52)
             ++s.count[t], ++s.remaining;
@@ -262,30 +262,6 @@ bool sevenPairs(const QList<int> &tiles, int okey)
     for (int c : count)
         singles += c % 2;
     return singles <= wilds;
-}
-
-int meldPoints(const Meld &meld, int okey)
-{
-    const auto numberFor = [okey](int t) { return numberOf(t == kFalseOkey ? okey : t); };
-    int first = -1;
-    for (int i = 0; i < meld.tiles.size(); ++i)
-        if (meld.tiles[i] != okey) {
-            first = i;
-            break;
-        }
-    if (first < 0)
-        return 0;
-    const int n = numberFor(meld.tiles[first]);
-    const int size = int(meld.tiles.size());
-    if (!meld.run)
-        return n * size;
-    const int start = n - first;
-    int sum = 0;
-    for (int i = 0; i < size; ++i) {
-        const int k = start + i;
-        sum += k > 13 ? 1 : k;   // a 1 after a 13 counts as 1
-    }
-    return sum;
 }
 
 } // namespace tilegame

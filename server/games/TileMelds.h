@@ -1,7 +1,7 @@
-// Searching a hand of tiles for melds: the largest number of tiles that runs and sets can hold,
-// whether the hand is seven pairs, and a rack layout that shows a finished hand. The service's
-// players (bots, and seats played for when their clock runs out) decide with it, and it tells
-// which hands can be finished at all.
+// How the service's players (bots, and seats played for when their clock runs out) search a hand
+// of tiles: the largest number of tiles that runs and sets can hold, and whether the tiles make
+// seven pairs. What a meld is and whether a laid-out rack is finished are the shared rules'
+// (rules/PerAnalizi.h); this only looks for the best way to get there.
 #pragma once
 
 #include <QList>
@@ -23,8 +23,5 @@ struct MeldPlan {
 MeldPlan bestMelds(const QList<int> &tiles, int okey, bool wrap);
 // Seven pairs: equal tiles, an okey pairs with anything.
 bool sevenPairs(const QList<int> &tiles, int okey);
-// The points of a meld as a 101 opening counts them: the numbers of a run (okeys as the numbers
-// they stand for), or the set's number times its size.
-int meldPoints(const Meld &meld, int okey);
 
 } // namespace tilegame

@@ -35,12 +35,12 @@ QString Istaka_Kalan_Bilgisi(const Istaka &g, int secili, const tas::Kural &kura
 }
 
 AcilisKontrolu Acilis_Kontrolu(const MasaSatirlari &genel, const MasaSatirlari &oyuncu, int el_acti,
-                               int seri_cift_acma, int okey)
+                               int seri_cift_acma, int okey, int acma_puani)
 {
     AcilisKontrolu sonuc;
     sonuc.el_acti = el_acti;
     const QString yetersiz = QStringLiteral("Açılan taşlar yeterli puana ulaşmadı");
-    if (seri_cift_acma == 1 && el_acti == 0 && Acilan_Per_Puani(1, oyuncu, okey) < 100) {
+    if (seri_cift_acma == 1 && el_acti == 0 && Acilan_Per_Puani(1, oyuncu, okey) < acma_puani) {
         sonuc.ret = yetersiz;
         return sonuc;
     }
@@ -71,7 +71,7 @@ AcilisKontrolu Acilis_Kontrolu(const MasaSatirlari &genel, const MasaSatirlari &
         if (!c.bos() && !(c == genel.cift[std::size_t(r)]))
             sonuc.ciftSatirlari.push_back(r);
     }
-    if (el_acti == 0 && seri_cift_acma == 1 && Acilan_Per_Sayimi(1, oyuncu, okey) > 100)
+    if (el_acti == 0 && seri_cift_acma == 1 && Acilan_Per_Sayimi(1, oyuncu, okey) >= acma_puani)
         sonuc.el_acti = 1;
     else if (el_acti == 0 && seri_cift_acma == 2 && Acilan_Per_Sayimi(2, oyuncu, okey) > 4)
         sonuc.el_acti = 2;

@@ -19,7 +19,9 @@ int Istakadaki_Sayisi(const Istaka &g, int v);
 QString Istaka_Kalan_Bilgisi(const Istaka &g, int secili, const tas::Kural &kural, int el_acti);
 
 // The opening check of a 101 discard. Either a refusal text, or the working rows that differ from
-// the confirmed ones (to be sent as commits) and the opening state that follows.
+// the confirmed ones (to be sent as commits) and the opening state that follows. A series opening
+// needs acma_puani points (101; 51 in "51"), a pairs opening five pairs; less is refused, so rows
+// are never committed by a hand that does not open with them.
 struct AcilisKontrolu {
     QString ret;                       // empty: passed
     std::vector<int> seriSatirlari;   // series rows to commit, with their working texts
@@ -27,7 +29,7 @@ struct AcilisKontrolu {
     int el_acti = 0;
 };
 AcilisKontrolu Acilis_Kontrolu(const MasaSatirlari &genel, const MasaSatirlari &oyuncu, int el_acti,
-                               int seri_cift_acma, int okey);
+                               int seri_cift_acma, int okey, int acma_puani = 101);
 
 // The penalty of a discard of tile tas: discarding the okey, a tile that could have been added to
 // a laid meld, and whether everything was taken back this turn. kod is what the discard sends:

@@ -331,6 +331,46 @@ bool Cift_Islek_Mi(int tas, int okey, const CiftSatiri &oyuncu, const CiftSatiri
     return (satir.sol == okey && satir.sag == tas) || (satir.sag == okey && satir.sol == tas);
 }
 
+char Seri_Satiri_Turu(const SeriSatiri &satir, int okey)
+{
+    const Uclar u = uclar(satir);
+    if (u.ilk == 0 || u.son - u.ilk + 1 < 3)
+        return 0;
+    std::vector<int> hucreler;
+    int ilkGercek = 0;
+    for (int i = u.ilk; i <= u.son; ++i) {
+        const int v = hucre(satir, i);
+        if (v == 0)
+            return 0;
+        if (v != okey && ilkGercek == 0)
+            ilkGercek = i;
+        hucreler.push_back(v);
+    }
+    if (ilkGercek == 0)
+        return 0;
+    const tas::Kural kural{okey, 1};
+    const int sayi = kural.sayiOf(hucre(satir, ilkGercek));
+    if (Per_Turu_Bul(hucreler, kural) == PerTuru::Seri && sayi == ilkGercek)
+        return 's';
+    if (hucreler.size() > 4)
+        return 0;
+    unsigned renkler = 0;
+    for (const int v : hucreler) {
+        if (v == okey)
+            continue;
+        const unsigned bit = 1u << kural.renkOf(v);
+        if (kural.sayiOf(v) != sayi || (renkler & bit) != 0)
+            return 0;
+        renkler |= bit;
+    }
+    return 'e';
+}
+
+bool Cift_Satiri_Tamam(const CiftSatiri &satir, int okey)
+{
+    return satir.sol != 0 && satir.sag != 0 && (satir.sol == satir.sag || satir.sol == okey || satir.sag == okey);
+}
+
 namespace {
 
 int seriPuani(const MasaSatirlari &oyuncu, int okey)
@@ -373,12 +413,9 @@ int Acilan_Per_Sayimi(int tur, const MasaSatirlari &oyuncu, int okey)
     if (tur == 1)
         return seriPuani(oyuncu, okey);
     int ciftler = 0;
-    for (const CiftSatiri &satir : oyuncu.cift) {
-        if (satir.bos())
-            continue;
-        if ((satir.sol == satir.sag && satir.sol != 0) || satir.sol == okey || satir.sag == okey)
+    for (const CiftSatiri &satir : oyuncu.cift)
+        if (Cift_Satiri_Tamam(satir, okey))
             ++ciftler;
-    }
     return ciftler;
 }
 

@@ -92,6 +92,13 @@ CiftYerlesim Cift_Alan_Yeni_Hali(int indeks, const CiftSatiri &oyuncu, const Cif
 bool Seri_Islek_Mi(int tas, int okey, const SeriSatiri &oyuncu, const SeriSatiri &genel);
 bool Cift_Islek_Mi(int tas, int okey, const CiftSatiri &oyuncu, const CiftSatiri &genel);
 
+// The kind a series row on the table reads as: 's' a run of one colour whose tiles stand at their
+// numbers' columns, 'e' a set of one number in different colours side by side (at most four); the
+// okey fills in for any tile. 0 when it is neither: fewer than 3 tiles, a gap, no real tile.
+char Seri_Satiri_Turu(const SeriSatiri &satir, int okey);
+// A filled pair row: two equal tiles, or a tile and the okey.
+bool Cift_Satiri_Tamam(const CiftSatiri &satir, int okey);
+
 // Laid points of the member's own rows. Kind 1: the marked series rows (a run: the sum of its
 // positions; a set: its cells times its number). Kind 2: the filled pair rows.
 int Acilan_Per_Puani(int tur, const MasaSatirlari &oyuncu, int okey);

@@ -4,6 +4,8 @@
 #include "games/TileGame.h"
 #include "games/TileMelds.h"
 #include "protocol/Wire.h"
+#include "rules/PerAnalizi.h"
+#include "rules/PerSatirlari.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,7 @@ QList<int> deckFor(int indicator, const std::array<QList<int>, 5> &hands, QList<
     for (int copy = 0; copy < 2; ++copy) {
         for (int v = 1; v <= 52; ++v)
             rest.append(v);
-        rest.append(kFalseOkey);
+        rest.append(tas::kSahteOkey);
     }
     for (int t : taken)
         rest.removeOne(t);
@@ -129,8 +131,8 @@ TEST(TileDeal, EveryTileTwiceAndEachSeatSeesOnlyItsOwn)
         EXPECT_EQ(game.pileCount(), kind == 2 ? 48 : 20);
         for (int v = 1; v <= 53; ++v)
             EXPECT_EQ(seen[v], 2) << "tile " << v;
-        EXPECT_NE(game.indicator(), kFalseOkey);
-        EXPECT_EQ(game.okey(), okeyFor(game.indicator()));
+        EXPECT_NE(game.indicator(), tas::kSahteOkey);
+        EXPECT_EQ(game.okey(), tas::okeyBul(game.indicator()));
         QStringList spectator;
         ASSERT_EQ(linesWith(out, QStringLiteral(":560"), Out::To::Spectators, 0, &spectator).size(), 1);
         EXPECT_TRUE(handFields(spectator[0]).isEmpty()) << "spectators see no tiles";
@@ -442,10 +444,10 @@ TEST(TileMelds, SearchFindsTheMeldsOfAHand)
     EXPECT_EQ(bestMelds({12, 13, 1}, 40, false).melded, 0);
     EXPECT_TRUE(sevenPairs({2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 1}, 1));
     EXPECT_FALSE(sevenPairs({2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 9}, 1));
-    const BotFinish f = botFinish({14, 15, 16, 17, 31, 32, 33, 48, 49, 50, 12, 25, 38, 51, 22}, 1, true);
+    const BotFinish f = botFinish({14, 15, 16, 17, 31, 32, 33, 48, 49, 50, 12, 25, 38, 51, 22}, tas::Kural{1, 2});
     EXPECT_EQ(f.discard, 22);
     EXPECT_EQ(f.kind, 1);
-    EXPECT_EQ(finishKind(f.layout, 1, true), 1);
+    EXPECT_EQ(Okey_Bitis_Kontrol(f.layout, 0, tas::Kural{1, 2}), Bitis::Seri);
 }
 
 namespace {
@@ -510,10 +512,10 @@ TEST(Tile101, ASeriesOpeningNeedsAHundredAndOnePoints)
     t.lay(3, Table101::row(1, {7, 20, 33, 46}));
     t.discard(2);
     std::vector<Out> out = t.game.takeOutput();
-    EXPECT_EQ(joinedNotices(out, 1), QStringLiteral("Açılan taşlar yeterli puana ulaşmadı."));
+    EXPECT_EQ(joinedNotices(out, 1), QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
     EXPECT_EQ(t.game.turn(), 1);
     EXPECT_EQ(t.game.hand(1).size(), 22);
-    EXPECT_TRUE(t.game.seriesRow(1).isEmpty());
+    EXPECT_TRUE(t.game.rows().seri[1].bos());
     EXPECT_EQ(linesWith(out, QStringLiteral(":432"), Out::To::Everyone, 0, nullptr).size(), 1) << "the others drop the shown tiles";
     EXPECT_EQ(linesWith(out, QStringLiteral(":560"), Out::To::Seat, 1, nullptr).size(), 1);
 
@@ -546,12 +548,16 @@ TEST(Tile101, RowsThatBreakTheRulesAreRefused)
     };
     const Case cases[] = {
         {"four pairs", pairs, [](Table101 &t) { for (int r = 1; r <= 4; ++r) t.pair(r, 1 + r, 1 + r); },
-         "Açılan taşlar yeterli puana ulaşmadı."},
+         "Açılan taşlar yeterli puana ulaşmadı"},
         {"a tile not held", kOpener, [](Table101 &t) { t.lay(1, Table101::row(9, {9, 10, 11})); }, "Bu taş elinizde yok."},
-        {"a hole in a run", kOpener, [](Table101 &t) { t.lay(1, Table101::row(2, {2, 3, 0, 5})); }, "Taş diziliminde hata var."},
+        {"a hole in a run", kOpener, [](Table101 &t) { t.lay(1, Table101::row(2, {2, 3, 0, 5})); }, "Taş diziliminde hata var"},
         {"a set with one colour twice", kOpener, [](Table101 &t) { t.lay(1, Table101::row(1, {8, 21, 11})); },
-         "Taş diziliminde hata var."},
-        {"a pair of one tile", kOpener, [](Table101 &t) { t.pair(1, 2, 0); }, "Taş diziliminde hata var."},
+         "Taş diziliminde hata var"},
+        {"a pair of one tile", pairs, [](Table101 &t) {
+             for (int r = 1; r <= 5; ++r)
+                 t.pair(r, 1 + r, 1 + r);
+             t.pair(6, 7, 0);
+         }, "Taş diziliminde hata var"},
         {"series and pairs at once", pairs, [](Table101 &t) {
              t.lay(1, Table101::row(4, {30, 31, 32}));
              for (int r = 1; r <= 5; ++r)
@@ -575,7 +581,7 @@ TEST(Tile101, RowsThatBreakTheRulesAreRefused)
     t.discard(52);
     EXPECT_EQ(joinedNotices(t.game.takeOutput(), 1), QString());
     EXPECT_EQ(t.game.opened(1), 2);
-    EXPECT_EQ(t.game.pairRow(5).text(), QStringLiteral("6-6"));
+    EXPECT_EQ(t.game.rows().cift[5].metin(), QStringLiteral("6-6"));
     EXPECT_EQ(t.game.hand(1).size(), 11);
 }
 
@@ -598,7 +604,7 @@ TEST(Tile101, APlayableTileThrownAtAPenaltyTableCosts101)
     t.game.act(1, QStringLiteral(":544"), QString(), 6);
     t.discard(2);
     ASSERT_EQ(t.game.turn(), 2);
-    ASSERT_TRUE(fitsSeries(t.game.seriesRow(2), 49, t.game.okey()));
+    ASSERT_TRUE(Seri_Islek_Mi(49, t.game.okey(), {}, t.game.rows().seri[2]));
     t.game.act(2, QStringLiteral(":544"), QString(), 7);
     const qsizetype before = t.game.sheet().size();
     t.game.act(2, QStringLiteral(":422"), QStringLiteral("*202*0*49-0-1"), 7);

@@ -251,15 +251,15 @@ TEST_F(TileGames, ABrokenMeldRowIsRefusedAndThe101HandGoesOn)
     players[0].pump();
     ASSERT_EQ(players[0].hand.size(), 22);
     const QList<int> &h = players[0].hand;
-    // Two tiles with a hole between them: no meld.
-    players[0].c.send(QStringLiteral(":430 1*%1-0-%2-0-0-0-0-0-0-0-0-0-0*1").arg(h[0]).arg(h[1]));
-    players[0].c.send(QStringLiteral(":420 1*%1-0-%2-0-0-0-0-0-0-0-0-0-0").arg(h[0]).arg(h[1]));
-    players[0].c.send(QStringLiteral(":422 *202*0*") + QString::number(h[2]) + QStringLiteral("-0-1"));
+    // Three tiles with a hole among them: no meld.
+    players[0].c.send(QStringLiteral(":430 1*%1-0-%2-%3-0-0-0-0-0-0-0-0-0*1").arg(h[0]).arg(h[1]).arg(h[2]));
+    players[0].c.send(QStringLiteral(":420 1*%1-0-%2-%3-0-0-0-0-0-0-0-0-0").arg(h[0]).arg(h[1]).arg(h[2]));
+    players[0].c.send(QStringLiteral(":422 *202*0*") + QString::number(h[3]) + QStringLiteral("-0-1"));
     EXPECT_FALSE(spectator.waitFor(QStringLiteral(":430 ")).isEmpty()) << "laid tiles are shown to the table";
     EXPECT_FALSE(spectator.waitFor(QStringLiteral(":432 ")).isEmpty()) << "and taken off again";
     EXPECT_FALSE(players[0].c.waitFor(QStringLiteral(":164 "), 5000, false).isEmpty());
     players[0].pump();
-    EXPECT_EQ(players[0].lastNotice(), QStringLiteral("Taş diziliminde hata var."));
+    EXPECT_EQ(players[0].lastNotice(), QStringLiteral("Taş diziliminde hata var"));
     EXPECT_EQ(players[0].hand.size(), 22) << "the seat was told its rack again";
     EXPECT_FALSE(spectator.has(QStringLiteral(":540 ")));
     players[0].play = true;

@@ -46,20 +46,26 @@ TEST(AtmaKurallari, OpeningCheckBeforeA101Discard)
     const int okey = t(Y, 13);
     const MasaSatirlari genel;
     MasaSatirlari oyuncu;
-    // 1..13 in blue is 91 points; with red 4-5 (9) it is 100: enough to pass, not to open.
+    // 1..13 in blue is 91 points. With red 2-4 it is 100: one short of opening, so refused rather
+    // than committed without opening the hand.
     oyuncu.seri[1] = seri(M, 1, 13);
     oyuncu.seri[2] = seri(K, 3, 4);
     EXPECT_EQ(Acilis_Kontrolu(genel, oyuncu, 0, 1, okey).ret, QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
-    oyuncu.seri[2] = seri(K, 4, 5);
+    oyuncu.seri[2] = seri(K, 5, 6);
     AcilisKontrolu k = Acilis_Kontrolu(genel, oyuncu, 0, 1, okey);
     EXPECT_EQ(k.ret, QStringLiteral("Taş diziliminde hata var"));   // a row of two tiles
     oyuncu.seri[2] = seri(K, 2, 4);
+    EXPECT_EQ(Acilis_Kontrolu(genel, oyuncu, 0, 1, okey).ret, QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
+    oyuncu.seri[2] = seri(K, 2, 5);   // 101
     k = Acilis_Kontrolu(genel, oyuncu, 0, 1, okey);
     EXPECT_TRUE(k.ret.isEmpty());
     EXPECT_EQ(k.seriSatirlari, (std::vector<int>{1, 2}));
-    EXPECT_EQ(k.el_acti, 0);   // exactly 100 is committed without opening the hand
-    oyuncu.seri[2] = seri(K, 2, 5);
-    EXPECT_EQ(Acilis_Kontrolu(genel, oyuncu, 0, 1, okey).el_acti, 1);
+    EXPECT_EQ(k.el_acti, 1);
+    // "51" opens with 51 points.
+    MasaSatirlari elli;
+    elli.seri[1] = seri(K, 9, 13);   // 55
+    EXPECT_EQ(Acilis_Kontrolu(genel, elli, 0, 1, okey, 51).el_acti, 1);
+    EXPECT_FALSE(Acilis_Kontrolu(genel, elli, 0, 1, okey).ret.isEmpty());
 
     // Pairs: four are refused, five open the hand; a row already confirmed is not sent again.
     MasaSatirlari ciftler;

@@ -204,6 +204,29 @@ TEST(IslekTas, TilesThatCouldHaveBeenAdded)
     EXPECT_FALSE(Cift_Islek_Mi(0, 0, {}, {}));
 }
 
+TEST(SeriSatiriTuru, RunsAtTheirColumnsAndSetsSideBySide)
+{
+    struct Ornek {
+        SeriSatiri satir;
+        char tur;
+    };
+    const Ornek ornekler[] = {
+        {satir({{7, t(K, 7)}, {8, t(K, 8)}, {9, kOkey}}), 's'},
+        {satir({{6, kOkey}, {7, t(K, 7)}, {8, t(K, 8)}}), 's'},
+        {satir({{3, t(K, 7)}, {4, t(K, 8)}, {5, t(K, 9)}}), 0},                   // not at its numbers
+        {satir({{7, t(K, 7)}, {8, t(M, 8)}, {9, t(K, 9)}}), 0},                   // two colours
+        {satir({{7, t(K, 7)}, {9, t(K, 9)}, {10, t(K, 10)}}), 0},                 // a gap
+        {satir({{7, t(K, 7)}, {8, t(K, 8)}}), 0},                                 // two tiles
+        {satir({{5, kOkey}, {6, t(M, 5)}, {7, t(K, 5)}}), 'e'},                   // okey to the left of a set
+        {satir({{5, t(M, 5)}, {6, t(K, 5)}, {7, t(Y, 5)}, {8, t(S, 5)}}), 'e'},
+        {satir({{5, t(M, 5)}, {6, t(K, 5)}, {7, t(M, 5)}}), 0},                   // a colour twice
+        {satir({{2, t(M, 5)}, {3, t(K, 5)}, {4, t(Y, 5)}, {5, t(S, 5)}, {6, kOkey}}), 0},
+        {satir({{11, tas::kSahteOkey}, {12, t(S, 11)}, {13, t(K, 11)}}), 'e'},     // the false okey is the black 11
+    };
+    for (const Ornek &o : ornekler)
+        EXPECT_EQ(Seri_Satiri_Turu(o.satir, kOkey), o.tur) << o.satir.metin().toStdString();
+}
+
 TEST(AcilanPer, PointsAndPairs)
 {
     MasaSatirlari oyuncu;
@@ -227,6 +250,9 @@ TEST(AcilanPer, PointsAndPairs)
     EXPECT_FALSE(Cift_Acan_Var_Mi(genel));
     genel.cift[40] = {7, 7};
     EXPECT_TRUE(Cift_Acan_Var_Mi(genel));
+
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(Cift_Satiri_Tamam(oyuncu.cift[std::size_t(r)], kOkey), r <= 3) << r;
 
     EXPECT_TRUE(Cift_Per_Mi(15, 15, kOkey));
     EXPECT_FALSE(Cift_Per_Mi(kOkey, kOkey, kOkey));

@@ -71,12 +71,11 @@ TEST_F(MasaUcaUc, BotsFillTheTableAWatcherSeesTheSamePlatesAndLeavingClosesTheWi
     EXPECT_EQ(oturanlar, botlar);
     EXPECT_EQ(masa->lstviewoyuncular->topLevelItemCount(), 4);
 
-    // The manager's guard: the countdown shows on the button, and the service answers the table.
+    // The manager's guard: the countdown shows on the button, and the service starts the game.
     EXPECT_TRUE(masa->tmrbaslatma->isActive());
     masa->tmrgerisayimTimer();
     EXPECT_EQ(masa->btnbaslat->text(), QStringLiteral("Başlat(9)"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return masa->chatbrowser->plainText().contains(QStringLiteral("henüz oynanamıyor")); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return local.room().tables().at(masano).state == 1; }, 5000));
 
     // A second client watches the table with "İzle".
     ClientHarness ikinci;

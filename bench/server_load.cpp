@@ -16,8 +16,7 @@
 // every phase a probe member asks the room for its own profile every 50 ms and times the answer:
 // the room's round trip, median and 99th percentile, against the quiet phase, with the server's
 // resident memory at the end of each phase.
-#include "protocol/Handshake.h"
-#include "protocol/Wire.h"
+#include "LoadRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,33 +41,9 @@
 
 namespace {
 
+using namespace loadrun;
+
 const QChar F = wire::kAlanAyraci;
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-// The answer to the room's challenge: the login line of a scripted member.
-QString loginLine(const QString &challenge, const QString &nick, const QString &password)
-{
-    return QStringLiteral(":010 ") + Handshake_Cevabi(challenge, HandshakeRule{}) + F + nick + F + password + F
-           + QStringLiteral("00:00:00:00:00:00") + F + QStringLiteral("YUK") + F + QStringLiteral("1.23");
-}
-
-// Reads what arrived and hands over every complete line, decoded.
-void eachLine(QTcpSocket &socket, QByteArray &buffer, const std::function<void(const QString &)> &handle)
-{
-    buffer += socket.readAll();
-    qsizetype end;
-    while ((end = buffer.indexOf('\n')) >= 0) {
-        const QString line = wire::decode(buffer.left(end));
-        buffer.remove(0, end + 1);
-        handle(line);
-    }
-}
 
 struct Totals {
     int loginsOk = 0;
@@ -195,16 +170,6 @@ private:
     QHash<QString, QElapsedTimer> pending_;
 };
 
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 
 // A member of a room, logged in once: the probe (asks for its own profile and times the answer),
@@ -404,20 +369,6 @@ private:
     int answered_ = 0;
 };
 
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-qint64 percentileOf(std::vector<qint64> v, double p)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[size_t(p * double(v.size() - 1))];
-}
 
 int abuse(quint16 webPort, quint16 roomPort, qint64 pid, int phaseSeconds)
 {

@@ -455,7 +455,7 @@ QString Room::tableRecord(const Table &t) const
 {
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
     QString record = QString::number(t.number) + F + t.name + F + QString::number(t.kind) + F + flag(t.penalty) + F
-                     + QString::number(t.hands) + F + QStringLiteral("0") + F + flag(t.partners) + F
+                     + QString::number(t.hands) + F + QString::number(t.hand) + F + flag(t.partners) + F
                      + QStringLiteral("0") + F + flag(t.tournament) + F + flag(t.chatOpen) + F
                      + flag(t.spectatorsOpen) + F + flag(t.silentSpectators) + F + flag(t.invitationNeeded) + F
                      + QString::number(t.spectators.size()) + F + QStringLiteral("0");

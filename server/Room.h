@@ -91,6 +91,8 @@ public:
     QString memberRecord(const Session &s) const;
     QString ownRecord(const Session &s) const;
     QString tableRecord(const Table &t) const;
+    // The engine dealt hand number `hand` at the table: the table record tells the room.
+    void handStarted(Table &t, int hand);
     static int chatIcon(const Member &m);
     int creditRate(const Member &m) const;
 

@@ -90,6 +90,14 @@ void Room::gameLine(Session &s, const QString &code, const QString &payload)
         game->action(*this, *t, s, code, payload);
 }
 
+void Room::handStarted(Table &t, int hand)
+{
+    if (t.hand == hand)
+        return;
+    t.hand = hand;
+    broadcast(QStringLiteral(":111 ") + tableRecord(t));
+}
+
 void Room::gameInterrupted(Table &t, int seat)
 {
     t.state = 2;

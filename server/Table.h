@@ -26,6 +26,7 @@ struct Table {
     int managerId = 0;            // member number of the table manager
     QSet<int> invited;            // members invited to play
     int state = 0;                // the game: 0 not started, 1 being played, 2 interrupted
+    int hand = 0;                 // the number of the hand being played (0 before the first deal)
     QSet<int> breaks;             // members who took the break of this game
     bool unplayableNoted = false; // the table was told its game cannot be played, since it filled up
 

@@ -177,6 +177,8 @@ void TileTables::deliver(Room &room, Table &table, TileGame &game)
     store(room, table, game);
     if (game.phase() == TileGame::Phase::MatchOver)
         table.state = 0;
+    else
+        room.handStarted(table, game.handNo());
 }
 
 // Every finished hand changes the players' points at once, in memory and in one transaction of

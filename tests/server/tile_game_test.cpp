@@ -209,8 +209,13 @@ TEST_F(TileGames, AnOkeyHandIsPlayedToTheEndAndNobodySeesAnotherRack)
             }
     QTest::qWait(100);
     int deals = 0;
+    bool handInRecord = false;
     for (const QString &l : spectator.lines) {
         const Fields f = rest(l);
+        if (l.startsWith(QLatin1String(":111 "))) {
+            const Fields record = Veri_Parcala(l.mid(5), F);
+            handInRecord = handInRecord || (record.number(0) == table && record.number(5) == 1);
+        }
         if (l.startsWith(QLatin1String(":560 "))) {
             ++deals;
             for (int i = 0; i < 22; ++i)
@@ -221,6 +226,7 @@ TEST_F(TileGames, AnOkeyHandIsPlayedToTheEndAndNobodySeesAnotherRack)
         }
     }
     EXPECT_EQ(deals, 1);
+    EXPECT_TRUE(handInRecord) << "the room's table record carries the hand being played";
 }
 
 TEST_F(TileGames, APlayerWhoDropsInTheirTurnIsPlayedForAndTheGameWaits)

@@ -44,10 +44,10 @@ QString passwordOf(const QString &nick)
 }
 
 // One scripted member: a seat of a table (the first of each table manages it) or a chatter.
-class Member : public QObject {
+class Scripted : public QObject {
 public:
     enum class Role { Manager, Sitter, Chatter };
-    Member(QString nick, quint16 port, Role role, Totals &totals, qint64 thinkMs)
+    Scripted(QString nick, quint16 port, Role role, Totals &totals, qint64 thinkMs)
         : nick_(std::move(nick)), role_(role), totals_(totals), thinkMs_(thinkMs)
     {
         connect(&socket_, &QTcpSocket::connected, this, [this] { send(QStringLiteral(":000 -")); });
@@ -150,7 +150,7 @@ bool writeMembers(const QString &path, int tables, int chatters)
         return false;
     }
     for (int i = 0; i < 4 * tables + chatters; ++i) {
-        ::Member m;
+        Member m;
         m.nick = i < 4 * tables ? QStringLiteral("oy%1").arg(i, 4, 10, QLatin1Char('0'))
                                 : QStringLiteral("sh%1").arg(i - 4 * tables, 3, 10, QLatin1Char('0'));
         m.passwordHash = passwords::hash(passwordOf(m.nick), true);
@@ -214,20 +214,20 @@ int main(int argc, char *argv[])
     const qint64 pid = process.processId();
 
     Totals totals;
-    std::vector<std::unique_ptr<Member>> seats, talkers;
+    std::vector<std::unique_ptr<Scripted>> seats, talkers;
     for (int i = 0; i < 4 * tables; ++i) {
         const quint16 port = quint16(firstRoom + (i / 4) / tablesPerRoom);
-        seats.push_back(std::make_unique<Member>(QStringLiteral("oy%1").arg(i, 4, 10, QLatin1Char('0')), port,
-                                                 i % 4 == 0 ? Member::Role::Manager : Member::Role::Sitter, totals,
+        seats.push_back(std::make_unique<Scripted>(QStringLiteral("oy%1").arg(i, 4, 10, QLatin1Char('0')), port,
+                                                 i % 4 == 0 ? Scripted::Role::Manager : Scripted::Role::Sitter, totals,
                                                  think));
     }
     for (int i = 0; i < chatters; ++i)
-        talkers.push_back(std::make_unique<Member>(QStringLiteral("sh%1").arg(i, 3, 10, QLatin1Char('0')),
-                                                   quint16(firstRoom + i % rooms), Member::Role::Chatter, totals, think));
-    const auto all = [&](const std::function<bool(const Member &)> &test) {
+        talkers.push_back(std::make_unique<Scripted>(QStringLiteral("sh%1").arg(i, 3, 10, QLatin1Char('0')),
+                                                   quint16(firstRoom + i % rooms), Scripted::Role::Chatter, totals, think));
+    const auto all = [&](const std::function<bool(const Scripted &)> &test) {
         return std::all_of(seats.begin(), seats.end(), [&](const auto &m) { return test(*m); });
     };
-    if (!waitUntil([&] { return all([](const Member &m) { return m.inRoom(); }); }, 120000)) {
+    if (!waitUntil([&] { return all([](const Scripted &m) { return m.inRoom(); }); }, 120000)) {
         std::fprintf(stderr, "not every member got into its room\n");
         return 1;
     }

@@ -4,6 +4,7 @@
 #include "Bots.h"
 #include "ClientHarness.h"
 #include "LocalService.h"
+#include "TableGame.h"
 #include "lobby/Tfrmsalon.h"
 #include "platform/HtmlView.h"
 #include "protocol/Wire.h"
@@ -51,6 +52,9 @@ protected:
 
 TEST_F(MasaUcaUc, BotsFillTheTableAWatcherSeesTheSamePlatesAndLeavingClosesTheWindow)
 {
+    // Without a tile engine the table is told its game cannot be played, and leaving needs no
+    // confirmation (the games themselves have their own end-to-end suites).
+    local.service->setTableGame(false, nullptr);
     ASSERT_TRUE(logIn(h, QStringLiteral("masaci")));
     Tfrmsalon *salon = h.w->frmsalon;
     // An Okey table of one hand, chat and spectators on.
@@ -71,11 +75,12 @@ TEST_F(MasaUcaUc, BotsFillTheTableAWatcherSeesTheSamePlatesAndLeavingClosesTheWi
     EXPECT_EQ(oturanlar, botlar);
     EXPECT_EQ(masa->lstviewoyuncular->topLevelItemCount(), 4);
 
-    // The manager's guard: the countdown shows on the button, and the service starts the game.
+    // The manager's guard: the countdown shows on the button, and the service answers the table.
     EXPECT_TRUE(masa->tmrbaslatma->isActive());
     masa->tmrgerisayimTimer();
     EXPECT_EQ(masa->btnbaslat->text(), QStringLiteral("Başlat(9)"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return local.room().tables().at(masano).state == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return masa->chatbrowser->plainText().contains(QStringLiteral("henüz oynanamıyor")); }, 5000));
 
     // A second client watches the table with "İzle".
     ClientHarness ikinci;

@@ -179,7 +179,8 @@ TEST_F(Yuzbir, FourPairsAreRefusedAtTheDiscardAndFiveOpenTheHand)
     }
 }
 
-TEST_F(Yuzbir, ExactlyHundredPassesTheCheckButDoesNotOpen)
+// One short of 101 is refused at the discard: no rows are committed by a hand that does not open.
+TEST_F(Yuzbir, ExactlyHundredIsRefusedAndAHundredAndTenOpens)
 {
     for (const auto &[ilk, acik] : {std::pair{11, 0}, std::pair{10, 1}}) {
         oyna();
@@ -199,9 +200,12 @@ TEST_F(Yuzbir, ExactlyHundredPassesTheCheckButDoesNotOpen)
         EXPECT_EQ(masa->lblistakaelsayi->text(), acik ? QStringLiteral("110") : QStringLiteral("100"));
         tikla(slot(16));
         tikla(masa->img_yertas[1]);
-        EXPECT_EQ(gelenler(":420 ").size(), 3);
+        EXPECT_EQ(gelenler(":420 ").size(), acik ? 3 : 0);
         EXPECT_EQ(masa->MasaKontrol.el_acti, acik);
-        EXPECT_FALSE(bekle(":422 ").isEmpty());
+        if (acik)
+            EXPECT_FALSE(bekle(":422 ").isEmpty());
+        else
+            EXPECT_TRUE(gelenler(":422 ").isEmpty());
     }
 }
 

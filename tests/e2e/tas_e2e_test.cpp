@@ -12,6 +12,7 @@
 #include "tiles/IstakaParcasi.h"
 #include "tiles/TasOyunu.h"
 #include "tiles/Yazboz.h"
+#include "tiles/YuzbirAlanlari.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -73,6 +74,18 @@ protected:
         }
         m->btnseridiz->click();
         const tas::Kural kural{k.okey, k.oyun_turu};
+        if (k.oyun_turu == 1) {
+            // 101: open with series by the automatic button once the rack's groups are worth it.
+            const YuzbirAlanlari &alan = dynamic_cast<TasOyunu &>(m->Tas_Parcasi()).Alanlar();
+            MasaSatirlari deneme = alan.oyuncu;
+            for (const OtoSeri &s : Oto_Seri_Ac(istaka->G_istaka, alan.genel, alan.oyuncu, kural))
+                deneme.seri[std::size_t(s.satir)] = s.yeni;
+            if (k.el_acti == 0 && Acilan_Per_Puani(1, deneme, k.okey) >= 101) {
+                m->btnotoseriac->click();
+                ++acmayaCalisti;
+                ASSERT_EQ(k.seri_cift_acma, 1);
+            }
+        }
         for (int i = 1; i <= kIstakaSlotu; ++i) {
             if (istaka->G_istaka[std::size_t(i)] == 0 || Okey_Bitis_Kontrol(istaka->G_istaka, i, kural) == Bitis::Yok)
                 continue;
@@ -87,12 +100,16 @@ protected:
             if (v != 0 && v != k.okey)
                 atilacak = i;
         }
+        for (int i = kIstakaSlotu; i >= 1 && atilacak == 0; --i)
+            if (istaka->G_istaka[std::size_t(i)] != 0)
+                atilacak = i;
         ASSERT_NE(atilacak, 0);
         tikla(istaka->img_istaka[std::size_t(atilacak)]);
         tikla(m->img_yertas[1]);
         ASSERT_FALSE(m->img_yertas[1]->pixmap().isNull());
     }
 
+    int acmayaCalisti = 0;
     LocalService local{3, 1};
     ClientHarness h;
     Tfrmsalon *salon = nullptr;
@@ -154,6 +171,51 @@ TEST_F(TasUcaUc, TheClientPlaysAnOkeyMatchWithThreeBotsAndTheSheetFills)
         EXPECT_TRUE(m->grab().save(klasor + QStringLiteral("/okey_mac_yazboz.png")));
     }
     std::cout << "Okey match: " << turlar << " turns of the member, " << bitirdi << " finishes tried\n";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TasUcaUc, InA101HandTheClientOpensWithSeriesAndTheServiceAcceptsIt)
+{
+    Tfrmoyunmasasi *m = masaAc(1, 11);
+    ASSERT_NE(m, nullptr);
+    auto *oyun = dynamic_cast<TasOyunu *>(&m->Tas_Parcasi());
+    IstakaParcasi *istaka = oyun->Istaka();
+    ASSERT_NE(istaka, nullptr);
+    int turlar = 0, bitirdi = 0;
+    QElapsedTimer sure;
+    sure.start();
+    // Hands are dealt until one lets the member open; the service's ":573" confirms the opening.
+    const auto acildi = [&] { return oyun->oyuncu_acti[1]->text() == QStringLiteral("Seri Açtı"); };
+    while (!acildi() && sure.elapsed() < 240000 && m->MasaKontrol.oyun_durum == 1) {
+        if (!QTest::qWaitFor([&] { return m->MasaKontrol.sira_bende || acildi() || m->MasaKontrol.oyun_durum != 1; },
+                             30000))
+            break;
+        if (acildi() || m->MasaKontrol.oyun_durum != 1)
+            break;
+        sirami_oyna(m, istaka, bitirdi);
+        if (HasFatalFailure())
+            return;
+        ++turlar;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m->MasaKontrol.sira_bende; }, 10000)) << "turn " << turlar;
+    }
+    ASSERT_TRUE(QTest::qWaitFor(acildi, 5000)) << "turns: " << turlar << ", openings tried: " << acmayaCalisti;
+    EXPECT_EQ(m->MasaKontrol.el_acti, 1);
+    EXPECT_GT(acmayaCalisti, 0);
+    // The committed rows came back from the service and are drawn.
+    const YuzbirAlanlari &alan = oyun->Alanlar();
+    int satirlar = 0;
+    for (int r = 1; r <= kSeriSatirSayisi; ++r)
+        satirlar += !alan.genel.seri[std::size_t(r)].bos();
+    EXPECT_GT(satirlar, 0);
+    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
+    if (!klasor.isEmpty()) {
+        m->Groupboxyazboz->hide();
+        EXPECT_TRUE(m->grab().save(klasor + QStringLiteral("/yuzbir_acilis.png")));
+    }
+    std::cout << "101: opened after " << turlar << " turns of the member\n";
 }
 
 } // namespace

@@ -601,7 +601,7 @@ void TasOyunu::Sure_Doldu_Oyna()
         Tas_At(secili, kod);
     } else {
         const int acma = m.seri_cift_acma;
-        if (m.el_acti == 0 && ((acma == 1 && Acilan_Per_Puani(1, alanlar_->oyuncu, m.okey) < 100)
+        if (m.el_acti == 0 && ((acma == 1 && Acilan_Per_Puani(1, alanlar_->oyuncu, m.okey) < alanlar_->Acma_Puani())
                                || (acma == 2 && Acilan_Per_Puani(2, alanlar_->oyuncu, m.okey) < 5)))
             alanlar_->btngeritoplaClick();
         if (Yuzbir_Ailesi() && m.yandan_tas_cekti)

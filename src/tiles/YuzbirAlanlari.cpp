@@ -95,6 +95,11 @@ bool YuzbirAlanlari::Yuzbir() const
     return oyun_.Yuzbir_Ailesi();
 }
 
+int YuzbirAlanlari::Acma_Puani() const
+{
+    return oyun_.k().oyun_turu == 4 ? 51 : 101;
+}
+
 bool YuzbirAlanlari::eventFilter(QObject *nesne, QEvent *olay)
 {
     Tfrmoyunmasasi &m = oyun_.masa();
@@ -407,7 +412,7 @@ void YuzbirAlanlari::Seri_Alana_Tas_Koy(int sutun, int y)
         return m.Uyari_Goster(QStringLiteral("Çift açtığınız için seri açamazsınız"));
     if (k.el_acti == 0 && Acilan_Per_Sayimi(2, oyuncu, k.okey) < 5 && k.seri_cift_acma == 2 && !C.bos())
         return m.Uyari_Goster(islek);
-    if (k.el_acti == 0 && Acilan_Per_Sayimi(1, oyuncu, k.okey) <= 100 && k.seri_cift_acma == 1 && !C.bos())
+    if (k.el_acti == 0 && Acilan_Per_Sayimi(1, oyuncu, k.okey) < Acma_Puani() && k.seri_cift_acma == 1 && !C.bos())
         return m.Uyari_Goster(islek);
     Anlik_Goruntu_Al();
     const int v = istaka->G_istaka[std::size_t(secili)];
@@ -452,9 +457,9 @@ void YuzbirAlanlari::Cift_Alana_Tas_Koy(int indeks, int y)
     const CiftSatiri &C = genel.cift[std::size_t(r)];
     const int P = Acilan_Per_Puani(1, oyuncu, k.okey);
     const int Q = Acilan_Per_Puani(2, oyuncu, k.okey);
-    if (k.el_acti == 0 && !C.bos() && (P <= 100 || Q <= 4))
+    if (k.el_acti == 0 && !C.bos() && (P < Acma_Puani() || Q <= 4))
         return m.Uyari_Goster(QStringLiteral("El açmadan işlek yapamazsınız."));
-    if (k.seri_cift_acma == 1 && !(P <= 101 && k.el_acti != 1) && !Cift_Acan_Var_Mi(genel))
+    if (k.seri_cift_acma == 1 && !(P <= Acma_Puani() && k.el_acti != 1) && !Cift_Acan_Var_Mi(genel))
         return m.Uyari_Goster(QStringLiteral("Çift açan olmadığı için işlek yapamazsınız"));
     Anlik_Goruntu_Al();
     const int v = istaka->G_istaka[std::size_t(secili)];
@@ -586,7 +591,7 @@ void YuzbirAlanlari::btngeritoplaClick()
 bool YuzbirAlanlari::Acilis_Kontrolu()
 {
     TMasaKontrol &k = oyun_.k();
-    const AcilisKontrolu a = ::Acilis_Kontrolu(genel, oyuncu, k.el_acti, k.seri_cift_acma, k.okey);
+    const AcilisKontrolu a = ::Acilis_Kontrolu(genel, oyuncu, k.el_acti, k.seri_cift_acma, k.okey, Acma_Puani());
     if (!a.ret.isEmpty()) {
         oyun_.masa().Uyari_Goster(a.ret);
         return false;
@@ -652,7 +657,7 @@ void YuzbirAlanlari::btnotociftacClick()
         return m.Uyari_Goster(QStringLiteral("Sıra sizde değil"));
     if (k.seri_cift_acma == 1 && !Cift_Acan_Var_Mi(genel))
         return m.Uyari_Goster(QStringLiteral("Çift açan olmadığı için işlek yapamazsınız"));
-    if (k.el_acti == 0 && k.seri_cift_acma == 1 && Acilan_Per_Sayimi(1, oyuncu, k.okey) <= 100)
+    if (k.el_acti == 0 && k.seri_cift_acma == 1 && Acilan_Per_Sayimi(1, oyuncu, k.okey) < Acma_Puani())
         return m.Uyari_Goster(QStringLiteral("El açmadan işlek yapamazsınız"));
     if (!k.yerden_tas_cekti && !k.yandan_tas_cekti)
         return m.Uyari_Goster(QStringLiteral("Yerden taş çekin"));

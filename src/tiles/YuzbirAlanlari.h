@@ -52,6 +52,8 @@ public:
 
     // The opening rules before a discard; when they pass, the laid rows are committed.
     bool Acilis_Kontrolu();
+    // The series points that open a hand: 101, or 51 in "51 Oyunu".
+    int Acma_Puani() const;
 
     // The finished Okey hand: melds in one line of the series area or pairs in the pair area.
     // Returns the number of tiles drawn.

@@ -179,8 +179,7 @@ TEST_F(Yuzbir, FourPairsAreRefusedAtTheDiscardAndFiveOpenTheHand)
     }
 }
 
-// One short of 101 is refused at the discard: no rows are committed by a hand that does not open.
-TEST_F(Yuzbir, ExactlyHundredIsRefusedAndAHundredAndTenOpens)
+TEST_F(Yuzbir, ASeriesOpeningNeeds101PointsAndHundredIsRefused)
 {
     for (const auto &[ilk, acik] : {std::pair{11, 0}, std::pair{10, 1}}) {
         oyna();
@@ -197,16 +196,42 @@ TEST_F(Yuzbir, ExactlyHundredIsRefusedAndAHundredAndTenOpens)
         server.clearLines();
         masa->btnotoseriac->click();
         EXPECT_EQ(gelenler(":430 ").size(), 3);
+        EXPECT_TRUE(gelenler(":430 ").first().endsWith(QStringLiteral("*3")));
         EXPECT_EQ(masa->lblistakaelsayi->text(), acik ? QStringLiteral("110") : QStringLiteral("100"));
         tikla(slot(16));
         tikla(masa->img_yertas[1]);
-        EXPECT_EQ(gelenler(":420 ").size(), acik ? 3 : 0);
         EXPECT_EQ(masa->MasaKontrol.el_acti, acik);
-        if (acik)
+        if (acik) {
+            EXPECT_EQ(gelenler(":420 ").size(), 3);
             EXPECT_FALSE(bekle(":422 ").isEmpty());
-        else
+        } else {
+            // 100 points commit nothing: the hand would not be open with them.
+            EXPECT_EQ(uyari(), QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
+            EXPECT_TRUE(gelenler(":420 ").isEmpty());
             EXPECT_TRUE(gelenler(":422 ").isEmpty());
+        }
     }
+}
+
+TEST_F(Yuzbir, In51FiftyOnePointsOpen)
+{
+    gonder(QStringLiteral(":111 ") + TasMasasiTestu::alanlar({"5", "Masa", "4", "1", "3", "1", "0", "0", "0", "1", "1", "0", "0",
+                                               "0", "0", "11", "12", "13", "14"}));
+    oyna();
+    raf({{1, t(K, 11)}, {2, t(K, 12)}, {3, t(K, 13)}, {5, t(M, 3)}, {6, t(M, 4)}, {7, t(M, 5)}, {9, t(S, 2)}});
+    masa->btnotoseriac->click();
+    EXPECT_EQ(masa->lblistakaelsayi->text(), QStringLiteral("48"));
+    tikla(slot(9));
+    tikla(masa->img_yertas[1]);
+    EXPECT_EQ(uyari(), QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
+    masa->btngeritopla->click();
+    raf({{1, t(K, 11)}, {2, t(K, 12)}, {3, t(K, 13)}, {5, t(M, 4)}, {6, t(M, 5)}, {7, t(M, 6)}, {9, t(S, 2)}});
+    masa->btnotoseriac->click();
+    tikla(slot(9));
+    tikla(masa->img_yertas[1]);
+    EXPECT_EQ(masa->MasaKontrol.el_acti, 1);
+    EXPECT_EQ(gelenler(":420 ").size(), 2);
+    EXPECT_EQ(bekle(":422 "), QStringLiteral(":422 *0*0*15-1-2"));   // taken back once this turn
 }
 
 TEST_F(Yuzbir, CommittedRowsReplaceOnlyTheWorkingRowsTheyConcern)

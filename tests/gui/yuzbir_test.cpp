@@ -284,6 +284,26 @@ TEST_F(Yuzbir, RefusalsOfLaying)
     EXPECT_EQ(gelenler(":431 ").size(), 1);
 }
 
+TEST_F(Yuzbir, ADealt22TileHandLooksRight)
+{
+    std::vector<int> el;
+    for (int i = 0; i < 21; ++i)
+        el.push_back(1 + (i * 5) % 52);
+    el.push_back(14);
+    dagit(el, 26, 1, 30, "1");
+    EXPECT_EQ(istaka->Istaka_Tas_Sayisi(), 22);
+    EXPECT_NE(istaka->G_istaka[11], 0);
+    EXPECT_EQ(istaka->G_istaka[12], 0);
+    EXPECT_EQ(istaka->G_istaka[31], 14);   // eleven on the upper row, the okey last
+    tikla(slot(4));
+    tikla(slot(25), Qt::RightButton);
+    EXPECT_TRUE(istaka->Yuzu_Kapali(25));
+    masa->Groupboxyazboz->hide();
+    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
+    if (!klasor.isEmpty())
+        EXPECT_TRUE(masa->grab().save(klasor + QStringLiteral("/yuzbir_el.png")));
+}
+
 TEST_F(Yuzbir, ATableWithLaidSeriesAndPairsLooksRight)
 {
     oyna(1);

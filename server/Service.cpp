@@ -247,28 +247,6 @@ void Service::checkLogin(const QString &nick, const QString &password, const QSt
     });
 }
 
-LoginResult Service::checkLoginNow(const QString &nick, const QString &password, const QString &address)
-{
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    const QString key = Storage::nickKey(nick);
-    LoginResult result;
-    result.member.nick = nick;
-    if (!guard_.allowAttempt(address, nowMs)) {
-        result.outcome = LoginResult::Outcome::TooManyAttempts;
-    } else if (guard_.nickLocked(key, address, nowMs)) {
-        result.outcome = LoginResult::Outcome::Locked;
-    } else if (const std::optional<Member> known = storage_.memberByNick(nick);
-               known && !password.isEmpty() && password.size() <= 64 && passwords::verify(known->passwordHash, password)) {
-        guard_.succeeded(key, address);
-        result.member = *known;
-        result.outcome = LoginResult::Outcome::Accepted;
-    } else {
-        guard_.failed(key, address, nowMs);
-        result.outcome = LoginResult::Outcome::WrongPassword;
-    }
-    return result;
-}
-
 void Service::checkOutsideChanges()
 {
     const qint64 version = storage_.dataVersion();

@@ -55,8 +55,6 @@ public:
     // register: an unknown nick becomes a member with this password.
     void checkLogin(const QString &nick, const QString &password, const QString &address, bool registerUnknown,
                     QObject *context, std::function<void(LoginResult)> done);
-    // The same for a known member only, on this thread (the caller waits for the hash).
-    LoginResult checkLoginNow(const QString &nick, const QString &password, const QString &address);
     static bool validNick(const QString &nick);
 
     // Members in the rooms, by nick key.

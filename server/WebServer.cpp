@@ -27,6 +27,14 @@ namespace {
 
 using Status = QHttpServerResponse::StatusCode;
 
+// A table advertisement picture is at most this large.
+constexpr qsizetype kLargestBanner = 512 * 1024;
+
+QHttpServerResponse refusal(const char *why, Status status)
+{
+    return QHttpServerResponse("text/plain; charset=utf-8", QByteArray(why), status);
+}
+
 QString esc(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -387,36 +395,40 @@ void WebServer::routes()
     // A table advertisement picture from a manager: a picture of at most 512 KB, stored under a
     // name of the service's own making; the managers look at it before it is shown.
     http_.route(QStringLiteral("/upload_islem/masa_banner_upload.php"), QHttpServerRequest::Method::Post,
-                [this](const QHttpServerRequest &request) {
-        constexpr qsizetype kLargest = 512 * 1024;
-        auto refuse = [](const char *why, Status status) {
-            return QHttpServerResponse("text/plain; charset=utf-8", QByteArray(why), status);
-        };
-        if (request.body().size() > kLargest + 64 * 1024)
-            return refuse("Dosya çok büyük.", Status::PayloadTooLarge);
+                [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        const WebListener::Answer answer = listener_->later(std::move(responder));
+        if (request.body().size() > kLargestBanner + 64 * 1024)
+            return answer(refusal("Dosya çok büyük.", Status::PayloadTooLarge));
         const auto parts = formParts(request.value("Content-Type"), request.body());
-        const QByteArray picture = parts.value("bfile").second;
-        const LoginResult login = service_.checkLoginNow(wire::decode(parts.value("user").second),
-                                                         wire::decode(parts.value("pass").second),
-                                                         request.remoteAddress().toString());
-        if (!login.ok())
-            return refuse("Giriş bilgileri hatalı.", Status::Forbidden);
-        if (login.member.level < 2)
-            return refuse("Bu işlem için yetkiniz yok.", Status::Forbidden);
-        if (picture.isEmpty() || picture.size() > kLargest)
-            return refuse("Resim en fazla 512 KB olabilir.", Status::PayloadTooLarge);
-        QImage image;
-        if (!image.loadFromData(picture) || image.width() > 2000 || image.height() > 2000)
-            return refuse("Dosya bir resim değil.", Status::UnsupportedMediaType);
-        QDir folder(uploadFolder());
-        if (!folder.mkpath(QStringLiteral(".")))
-            return refuse("Resim kaydedilemedi.", Status::InternalServerError);
-        const QString name = QStringLiteral("masa-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".png");
-        if (!image.save(folder.filePath(name), "PNG"))
-            return refuse("Resim kaydedilemedi.", Status::InternalServerError);
-        qInfo("web: table advertisement %s from %s", qPrintable(name), qPrintable(login.member.nick));
-        return QHttpServerResponse("text/plain; charset=utf-8", QByteArray("OK"));
+        // The password is checked on the thread pool like a room login; the picture is looked at
+        // once the member is known.
+        service_.checkLogin(wire::decode(parts.value("user").second), wire::decode(parts.value("pass").second),
+                            request.remoteAddress().toString(), false, this,
+                            [this, answer, picture = parts.value("bfile").second](const LoginResult &login) {
+                                answer(bannerUpload(login, picture));
+                            });
     });
+}
+
+QHttpServerResponse WebServer::bannerUpload(const LoginResult &login, const QByteArray &picture) const
+{
+    if (!login.ok())
+        return refusal("Giriş bilgileri hatalı.", Status::Forbidden);
+    if (login.member.level < 2)
+        return refusal("Bu işlem için yetkiniz yok.", Status::Forbidden);
+    if (picture.isEmpty() || picture.size() > kLargestBanner)
+        return refusal("Resim en fazla 512 KB olabilir.", Status::PayloadTooLarge);
+    QImage image;
+    if (!image.loadFromData(picture) || image.width() > 2000 || image.height() > 2000)
+        return refusal("Dosya bir resim değil.", Status::UnsupportedMediaType);
+    QDir folder(uploadFolder());
+    if (!folder.mkpath(QStringLiteral(".")))
+        return refusal("Resim kaydedilemedi.", Status::InternalServerError);
+    const QString name = QStringLiteral("masa-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".png");
+    if (!image.save(folder.filePath(name), "PNG"))
+        return refusal("Resim kaydedilemedi.", Status::InternalServerError);
+    qInfo("web: table advertisement %s from %s", qPrintable(name), qPrintable(login.member.nick));
+    return QHttpServerResponse("text/plain; charset=utf-8", QByteArray("OK"));
 }
 
 QHttpServerResponse WebServer::tableRecordPage(const LoginResult &login, const QString &what) const

@@ -39,6 +39,9 @@ public:
 private:
     void routes();
     QHttpServerResponse tableRecordPage(const LoginResult &login, const QString &what) const;
+    // A table advertisement picture from a manager: a picture of at most 512 KB, stored under a
+    // name of the service's own making; the managers look at it before it is shown.
+    QHttpServerResponse bannerUpload(const LoginResult &login, const QByteArray &picture) const;
 
     Service &service_;
     QHttpServer http_;

@@ -40,6 +40,8 @@ public:
         return QStringLiteral("1");
     }
     QString Oyuncu_Ara(const QString &) const override { return {}; }
+    QList<int> Salondaki_Uyeler() const override { return {1, 2, 3, 4, 5}; }
+    QString Sohbet_Ikon_Klasoru() const override { return {}; }
     TGlobalBilgiler &Oturum_Bilgileri() override { return bilgiler; }
     bool Puan_Degisimi_Al() override { return false; }
     void Oyun_Sesleri(const QString &) override { ++ses; }

@@ -1,7 +1,7 @@
 #include "admin/Tfrmbankaldir.h"
 
 #include "admin/Kontrol.h"
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -61,7 +61,7 @@ Tfrmbankaldir::Tfrmbankaldir(Pencereler &pencereler, QWidget *parent)
 
 int Tfrmbankaldir::yetki() const
 {
-    return w_.frmsalon->GlobalBilgiler.yetki;
+    return w_.oturum->Oturum_Bilgileri().yetki;
 }
 
 void Tfrmbankaldir::Genislik_Ayarla(int liste, int pencere, int kapat)
@@ -202,7 +202,7 @@ void Tfrmbankaldir::Button1Click()
     if (sebep.isEmpty())
         sebep = QStringLiteral(" ");
     const QChar F = wire::kAlanAyraci;
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":105 bankaldir") + F + id + F + nick + F + sebep);
+    w_.oturum->Veri_Gonder(QStringLiteral(":105 bankaldir") + F + id + F + nick + F + sebep);
     delete ListView1->currentItem();
 }
 
@@ -212,7 +212,7 @@ void Tfrmbankaldir::btn_banonaylaClick()
     if (!Secili(id, nick))
         return;
     const QChar F = wire::kAlanAyraci;
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":105 banonay") + F + id + F + nick);
+    w_.oturum->Veri_Gonder(QStringLiteral(":105 banonay") + F + id + F + nick);
 }
 
 void Tfrmbankaldir::btn_cezakaldirClick()
@@ -225,7 +225,7 @@ void Tfrmbankaldir::btn_cezakaldirClick()
     if (sebep == QLatin1String("null"))
         sebep.clear();
     const QChar F = wire::kAlanAyraci;
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":106 cezakaldir") + F + id + F + nick + F + wire::userText(sebep));
+    w_.oturum->Veri_Gonder(QStringLiteral(":106 cezakaldir") + F + id + F + nick + F + wire::userText(sebep));
     delete ListView1->currentItem();
 }
 
@@ -236,7 +236,7 @@ void Tfrmbankaldir::Button3Click()
         {Dialogs::Tamam, Dialogs::Iptal});
     if (cevap != Dialogs::Tamam)
         return;
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":105 bantemizle") + wire::kAlanAyraci + QStringLiteral("0"));
+    w_.oturum->Veri_Gonder(QStringLiteral(":105 bantemizle") + wire::kAlanAyraci + QStringLiteral("0"));
     ListView1->clear();
 }
 

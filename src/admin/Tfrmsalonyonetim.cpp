@@ -1,7 +1,7 @@
 #include "admin/Tfrmsalonyonetim.h"
 
 #include "admin/Kontrol.h"
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "protocol/Wire.h"
 
@@ -42,7 +42,7 @@ Tfrmsalonyonetim::Tfrmsalonyonetim(Pencereler &pencereler, QWidget *parent) : QD
 
 void Tfrmsalonyonetim::btnListeClick()
 {
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":904 LIST") + wire::kAlanAyraci + QStringLiteral("0"));
+    w_.oturum->Veri_Gonder(QStringLiteral(":904 LIST") + wire::kAlanAyraci + QStringLiteral("0"));
 }
 
 void Tfrmsalonyonetim::veri_islemler(const QString &str)
@@ -65,7 +65,7 @@ void Tfrmsalonyonetim::Gonder(const QString &istek, QListWidget *l)
     const QListWidgetItem *secili = l->currentItem();
     if (!secili || !secili->isSelected())
         return;
-    w_.frmsalon->Veri_Gonder(istek + wire::kAlanAyraci + secili->text());
+    w_.oturum->Veri_Gonder(istek + wire::kAlanAyraci + secili->text());
 }
 
 void Tfrmsalonyonetim::btnKapatClick()

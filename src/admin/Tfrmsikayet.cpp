@@ -1,7 +1,6 @@
 #include "admin/Tfrmsikayet.h"
 
-#include "lobby/OyuncuListesi.h"
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "protocol/Wire.h"
 
@@ -43,15 +42,15 @@ void Tfrmsikayet::Yonetici_Listesi_Olustur()
 {
     ListBox1->clear();
     g_yonetici_nolari.clear();
-    const OyuncuListesi &liste = *w_.frmsalon->oyuncuListesi;
-    for (int i = 0; i < liste.satirSayisi(); ++i) {
-        const OyuncuSatiri &satir = liste.satir(i);
-        if (satir.yetkiSayi < 1 || satir.yetkiSayi > 9)
+    const SalonOturumu &oturum = *w_.oturum;
+    for (const int id : oturum.Salondaki_Uyeler()) {
+        const int yetki = oturum.Genel_Oyuncu_Sabitleri(id, QStringLiteral("yetki")).toInt();
+        if (yetki < 1 || yetki > 9)
             continue;
-        if (w_.frmsalon->Genel_Oyuncu_Sabitleri(satir.oyuncuId, QStringLiteral("sikayetlist")) != QLatin1String("-1"))
+        if (oturum.Genel_Oyuncu_Sabitleri(id, QStringLiteral("sikayetlist")) != QLatin1String("-1"))
             continue;
-        ListBox1->addItem(satir.nick);
-        g_yonetici_nolari.append(satir.id);
+        ListBox1->addItem(oturum.Genel_Oyuncu_Sabitleri(id, QStringLiteral("nick")));
+        g_yonetici_nolari.append(QString::number(id));
     }
 }
 
@@ -75,7 +74,7 @@ void Tfrmsikayet::Button1Click()
 {
     const int secili = ListBox1->currentRow();
     if (secili >= 0 && secili < g_yonetici_nolari.size() && ListBox1->currentItem()->isSelected())
-        w_.frmsalon->Veri_Gonder(QStringLiteral(":245 ") + g_yonetici_nolari[secili] + wire::kAlanAyraci
+        w_.oturum->Veri_Gonder(QStringLiteral(":245 ") + g_yonetici_nolari[secili] + wire::kAlanAyraci
                                  + g_sikayet_metni);
     accept();
 }

@@ -2,7 +2,7 @@
 
 #include "admin/Kontrol.h"
 #include "admin/YoneticiIslemTurleri.h"
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -173,7 +173,7 @@ void Tfrmyoneticiislem::Button1Click()
         accept();
         return;
     }
-    if ((g_islem_tipi == 26 || g_islem_tipi == 29) && w_.frmsalon->GlobalBilgiler.yetki < 6) {
+    if ((g_islem_tipi == 26 || g_islem_tipi == 29) && w_.oturum->Oturum_Bilgileri().yetki < 6) {
         const bool girdi = f_salona_girenler && f_salona_girenler->contains(Func_String_To_Ascii(metin));
         if (!girdi) {
             w_.services.dialogs->ShowMessage(this, QStringLiteral("Oyuncu sizden sonra bu salona girmemiş!"));
@@ -187,6 +187,6 @@ void Tfrmyoneticiislem::Button1Click()
     if (g_islem_tipi == 41 && f_ban_liste_istek)
         *f_ban_liste_istek = QStringLiteral("banlist");
     if (!istek.isEmpty())
-        w_.frmsalon->Veri_Gonder(istek);
+        w_.oturum->Veri_Gonder(istek);
     accept();
 }

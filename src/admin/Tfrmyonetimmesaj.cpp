@@ -1,6 +1,6 @@
 #include "admin/Tfrmyonetimmesaj.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
 #include "login/Pencereler.h"
 #include "platform/EnterKey.h"
 #include "platform/HtmlView.h"
@@ -60,7 +60,7 @@ Tfrmyonetimmesaj::Tfrmyonetimmesaj(Pencereler &pencereler, QWidget *parent)
     connect(chatbrowser, &HtmlView::rightReleased, this, [this](const QPoint &yer) { PopupMenu1->popup(yer); });
 
     chatbrowser->append(QStringLiteral("<br>"));
-    const int desen = w_.frmsalon ? w_.frmsalon->GlobalBilgiler.zemin_desen : 1;
+    const int desen = w_.oturum ? w_.oturum->Oturum_Bilgileri().zemin_desen : 1;
     chatbrowser->setBackground(
         w_.services.config.webUrl(QStringLiteral("backpic/back") + QString::number(desen) + QStringLiteral(".jpg")));
     Form_Adi_Tanimla(QStringLiteral("Yonetim"));
@@ -93,7 +93,7 @@ void Tfrmyonetimmesaj::Mesaj(const QString &Str)
     const QString ikon = alan[3];
     const QString mesajRengi = Get_Html_Color(alan[4]);
     const QString metin = alan[5];
-    const QString klasor = w_.frmsalon->Sohbet_Ikon_Klasoru();
+    const QString klasor = w_.oturum->Sohbet_Ikon_Klasoru();
     const QString govde = QStringLiteral("<strong><font size=\"2px\" face=tahoma color=\"#") + mesajRengi
                           + QStringLiteral("\">") + sohbet::resimKodlariniDegistir(sohbet::htmlKacis(metin), klasor)
                           + QStringLiteral("</font><br></strong>");
@@ -113,7 +113,7 @@ void Tfrmyonetimmesaj::Mesaj(const QString &Str)
 
 void Tfrmyonetimmesaj::Sohbet_Durumu(bool kapali)
 {
-    if (w_.frmsalon->GlobalBilgiler.yetki >= 4)
+    if (w_.oturum->Oturum_Bilgileri().yetki >= 4)
         return;
     Edit1->setEnabled(!kapali);
     if (kapali)
@@ -129,7 +129,7 @@ void Tfrmyonetimmesaj::Edit1KeyPress()
         return;
     const QString metin = Sistem_Simge_Duzeltme(Genel_Mesaj_Harfleri_Kisalt(wire::userText(Edit1->text())));
     const QString kod = formname == QLatin1String("Ustyonetim") ? QStringLiteral(":903 ") : QStringLiteral(":901 ");
-    w_.frmsalon->Veri_Gonder(kod + metin);
+    w_.oturum->Veri_Gonder(kod + metin);
     Edit1->clear();
     gonderildi_ = true;
 }
@@ -147,8 +147,8 @@ void Tfrmyonetimmesaj::Button6Click()
 
 void Tfrmyonetimmesaj::ButtonKaydetClick()
 {
-    const TGlobalBilgiler &g = w_.frmsalon->GlobalBilgiler;
-    w_.frmsalon->Genel_Konusma_Kayit(chatbrowser->bodyHtml(), QStringLiteral("Salon") + QString::number(g.salon_no)
+    const TGlobalBilgiler &g = w_.oturum->Oturum_Bilgileri();
+    w_.oturum->Genel_Konusma_Kayit(chatbrowser->bodyHtml(), QStringLiteral("Salon") + QString::number(g.salon_no)
                                                                  + QLatin1Char(' ') + formname
                                                                  + QStringLiteral(" Mesaj"));
 }

@@ -6,6 +6,7 @@
 #include "lobby/GlobalBilgiler.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -25,6 +26,8 @@ public:
     // "nrenk", ...), empty for an unknown id; the id text of a nick present in the room, or empty.
     virtual QString Genel_Oyuncu_Sabitleri(int id, const QString &islem) const = 0;
     virtual QString Oyuncu_Ara(const QString &nick) const = 0;
+    // The member numbers of the room's member list, in the list's order.
+    virtual QList<int> Salondaki_Uyeler() const = 0;
 
     // The logged-in member's session record.
     virtual TGlobalBilgiler &Oturum_Bilgileri() = 0;
@@ -41,6 +44,8 @@ public:
     virtual void Oyun_Sesleri(const QString &ses) = 0;
     virtual void Genel_NudgeWindow(QWidget *theWinControl, int noN, bool wSound) = 0;
 
+    // The folder the chat pictures "n.ico" are written into.
+    virtual QString Sohbet_Ikon_Klasoru() const = 0;
     // Saves chat HTML on the desktop as yer + "-" + date + ".html" and tells the member.
     virtual void Genel_Konusma_Kayit(const QString &str, const QString &yer,
                                      const QDate &tarih = QDate::currentDate()) = 0;
@@ -57,8 +62,11 @@ public:
     virtual ClientSocket &Salon_Soketi() = 0;
     // The room's name on the room button.
     virtual void Salon_Adi_Yaz(const QString &caption) = 0;
-    // Shows the room window under this title.
+    // Shows the room window under this title; the member is in the room now.
     virtual void Salon_Penceresini_Ac(const QString &baslik) = 0;
+    // Another room was chosen while connected: an open room window empties the old room's lists
+    // and chat and says "Bağlanıyor…" until the new room lets the member in.
+    virtual void Salon_Degisiyor() = 0;
     virtual void Masa_Butonlarini_Olustur() = 0;
     // The top-10 list: one row of rank (1 to 10), nick and points.
     virtual void Top10_Satiri_Ekle(int sira, const QString &nick, const QString &puan) = 0;

@@ -187,6 +187,7 @@ void Tfrmsalon::Salon_Penceresini_Ac(const QString &baslik)
 {
     setWindowTitle(baslik);
     show();
+    Salona_Girildi();
 }
 
 void Tfrmsalon::Top10_Satiri_Ekle(int sira, const QString &nick, const QString &puan)
@@ -274,6 +275,8 @@ void Tfrmsalon::Listeleri_Temizle()
 
 void Tfrmsalon::Salon_Degisiyor()
 {
+    if (!isVisible())
+        return;
     // The old room's lists and chat go at once; the new room fills them after its login.
     Listeleri_Temizle();
     Sohbet_Karsilama_Yaz();

@@ -81,7 +81,7 @@ public:
     // Another room was chosen while connected: the old room's lists and chat are emptied and the
     // status bar says "Bağlanıyor…" until the new room lets the member in (Salona_Girildi), which
     // also gives the chat input the keyboard.
-    void Salon_Degisiyor();
+    void Salon_Degisiyor() override;
     void Salona_Girildi();
 
     // Room chat (TfrmsalonSohbet.cpp).
@@ -105,7 +105,7 @@ public:
     void Genel_Konusma_Kayit(const QString &str, const QString &yer, const QDate &tarih = QDate::currentDate()) override;
     static QString Genel_MasaUstu_Path();
     // The folder of the chat pictures: "~gm92kd" in the temporary folder.
-    QString Sohbet_Ikon_Klasoru() const;
+    QString Sohbet_Ikon_Klasoru() const override;
 
     // Sounds and the nudge (TfrmsalonSes.cpp).
     void Oyun_Sesleri(const QString &ses) override;
@@ -127,6 +127,7 @@ public:
     void Genel_Oyuncu_Sabitleri_Degis(int id, const QString &islem, const QString &deger);
     static int Oyuncu_Yetki_Yildizi(const QString &oid);
     QString Oyuncu_Ara(const QString &nick) const override;
+    QList<int> Salondaki_Uyeler() const override;
     void Yetki_Menulerini_Ayarla();
     void lstviewoyuncularColumnClick(int column);
     // The member list's order of two rows: < 0, 0 or > 0 by SortedColumn and Descending.

@@ -185,6 +185,15 @@ void Tfrmsalon::Oyuncu_Sayisi_Yaz()
                            + QString::number(oyuncuListesi->yoneticiSayisi()) + QStringLiteral(" Yönetici"));
 }
 
+QList<int> Tfrmsalon::Salondaki_Uyeler() const
+{
+    QList<int> nolar;
+    nolar.reserve(oyuncuListesi->satirSayisi());
+    for (int i = 0; i < oyuncuListesi->satirSayisi(); ++i)
+        nolar.append(oyuncuListesi->satir(i).oyuncuId);
+    return nolar;
+}
+
 QString Tfrmsalon::Genel_Oyuncu_Sabitleri(int id, const QString &islem) const
 {
     return g_oyuncular.Genel_Oyuncu_Sabitleri(id, islem);

@@ -1,6 +1,7 @@
 #include "login/Tfrmgiris.h"
 
-#include "lobby/Tfrmsalon.h"
+#include "lobby/SalonOturumu.h"
+#include "protocol/ClientSocket.h"
 #include "login/Pencereler.h"
 #include "login/Tfrmloader.h"
 #include "login/Tfrmsalonlist.h"
@@ -209,7 +210,7 @@ void Tfrmgiris::showEvent(QShowEvent *event)
 void Tfrmgiris::FormShow()
 {
     w_.frmloader->exec();
-    w_.frmsalon->Masa_Butonlarini_Olustur();
+    w_.salon_girisi->Masa_Butonlarini_Olustur();
     Kayitli_Salonu_Sec();
     w_.frmsalonlist->Create_Objects();
 }
@@ -292,48 +293,46 @@ void Tfrmgiris::Set_Selected_Room(int roomno)
     }
     secili_salon = roomno;
     const Fields alan = Veri_Parcala(salon_listesi[roomno], QStringLiteral("{}"));
-    Tfrmsalon *salon = w_.frmsalon;
-    if (alan.size() > 3 && alan[3] == secili_salon_port && salon->ClientSocket1->Active())
+    ClientSocket &soket = w_.salon_girisi->Salon_Soketi();
+    if (alan.size() > 3 && alan[3] == secili_salon_port && soket.Active())
         return;
     try {
         const QString caption = alan.at(0) + QStringLiteral("- ") + alan.at(1);
         Label12->setText(caption);
-        salon->btnSalonlar->setText(caption);
+        w_.salon_girisi->Salon_Adi_Yaz(caption);
         secili_salon_ip = alan.at(2);
         secili_salon_port = alan.at(3);
-        salon->GlobalBilgiler.salon_no = alan.number(0);
+        w_.oturum->Oturum_Bilgileri().salon_no = alan.number(0);
     } catch (const ProtocolError &) {
         return;   // a room line without its address cannot be joined
     }
-    if (salon->ClientSocket1->Busy()) {
-        salon->ClientSocket1->Close();
+    if (soket.Busy()) {
+        soket.Close();
         Timer_reconnect->start();
-        if (salon->isVisible())
-            salon->Salon_Degisiyor();
+        w_.salon_girisi->Salon_Degisiyor();
     }
 }
 
 void Tfrmgiris::salonu_ac()
 {
     hide();
-    Tfrmsalon *salon = w_.frmsalon;
-    salon->setWindowTitle(QStringLiteral("[") + salon->GlobalBilgiler.oyuncu_nick
-                          + QStringLiteral("]                       Gedikhan v1.12   [") + Label12->text()
-                          + QStringLiteral("]  "));
-    salon->show();
-    salon->Salona_Girildi();
-    salon->GlobalBilgiler.eski_salon_ip = salon->ClientSocket1->Host;
-    salon->GlobalBilgiler.eski_salon_port = salon->ClientSocket1->Port;
-    salon->GlobalBilgiler.eski_salon_no = secili_salon;
+    TGlobalBilgiler &g = w_.oturum->Oturum_Bilgileri();
+    w_.salon_girisi->Salon_Penceresini_Ac(QStringLiteral("[") + g.oyuncu_nick
+                                          + QStringLiteral("]                       Gedikhan v1.12   [")
+                                          + Label12->text() + QStringLiteral("]  "));
+    const ClientSocket &soket = w_.salon_girisi->Salon_Soketi();
+    g.eski_salon_ip = soket.Host;
+    g.eski_salon_port = soket.Port;
+    g.eski_salon_no = secili_salon;
 }
 
 void Tfrmgiris::Connect_Old_Room()
 {
-    Tfrmsalon *salon = w_.frmsalon;
-    if (salon->GlobalBilgiler.eski_salon_ip.isEmpty())
+    const TGlobalBilgiler &g = w_.oturum->Oturum_Bilgileri();
+    if (g.eski_salon_ip.isEmpty())
         return;
-    salon->ClientSocket1->Close();
-    Set_Selected_Room(salon->GlobalBilgiler.eski_salon_no);
+    w_.salon_girisi->Salon_Soketi().Close();
+    Set_Selected_Room(g.eski_salon_no);
     Timer_reconnect->start();
 }
 
@@ -365,22 +364,23 @@ void Tfrmgiris::Button1Click()
     Edit2->setEnabled(false);
     Button1->setEnabled(false);
     Timer1->start();
-    Tfrmsalon *salon = w_.frmsalon;
-    salon->GlobalBilgiler.oyuncu_nick = Edit1->text();
+    TGlobalBilgiler &g = w_.oturum->Oturum_Bilgileri();
+    ClientSocket &soket = w_.salon_girisi->Salon_Soketi();
+    g.oyuncu_nick = Edit1->text();
     REgister_Islemleri(chkbenihatirla->isChecked() ? 1 : 3);
     try {
-        if (salon->ClientSocket1->Busy())
+        if (soket.Busy())
             throw ProtocolError("the room socket is in use");
         const int port = wire::toNumber(secili_salon_port);
         if (port < 1 || port > 65535)
             throw ProtocolError("no such port");
-        salon->ClientSocket1->Port = quint16(port);
-        salon->ClientSocket1->Host = secili_salon_ip;
-        salon->ClientSocket1->Open();
+        soket.Port = quint16(port);
+        soket.Host = secili_salon_ip;
+        soket.Open();
     } catch (const std::exception &) {
-        if (!salon->GlobalBilgiler.eski_salon_ip.isEmpty()) {
-            salon->ClientSocket1->Close();
-            Set_Selected_Room(salon->GlobalBilgiler.eski_salon_no);
+        if (!g.eski_salon_ip.isEmpty()) {
+            soket.Close();
+            Set_Selected_Room(g.eski_salon_no);
             Timer_reconnect->start();
         }
         Label3->setText(QStringLiteral("Bağlantı sağlanamadı tekrar deneyin"));
@@ -408,9 +408,9 @@ void Tfrmgiris::Giris_Bilgileri_Gonder(const QString &payload)
 {
     const QString cevap = Handshake_Cevabi(payload, services_.config.handshake);
     const QChar s = wire::kAlanAyraci;
-    w_.frmsalon->Veri_Gonder(QStringLiteral(":010 ") + cevap + s + wire::userText(Edit1->text()) + s
-                             + wire::userText(Edit2->text()) + s + Mac_Adresi_Al() + s
-                             + wire::userText(Bilgisayar_Adi()) + s + QStringLiteral("1.23"));
+    w_.oturum->Veri_Gonder(QStringLiteral(":010 ") + cevap + s + wire::userText(Edit1->text()) + s
+                           + wire::userText(Edit2->text()) + s + Mac_Adresi_Al() + s
+                           + wire::userText(Bilgisayar_Adi()) + s + QStringLiteral("1.23"));
 }
 
 QString Tfrmgiris::Mac_Adresi_Al()

@@ -161,6 +161,13 @@ bool writeMembers(const QString &path, int tables, int chatters)
     return true;
 }
 
+// The last lines the server wrote.
+QString tail(const QString &path)
+{
+    QFile log(path);
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).right(1500) : QString();
+}
+
 bool waitUntil(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer t;
@@ -192,7 +199,19 @@ int main(int argc, char *argv[])
     const QString db = dir.filePath(QStringLiteral("tables.sqlite"));
     if (!writeMembers(db, tables, chatters))
         return 1;
-    const quint16 web = freePort(), friends = freePort(), firstRoom = freePort();
+    const quint16 web = freePort(), friends = freePort();
+    // The rooms listen on consecutive ports: a run of free ones clear of the other two.
+    quint16 firstRoom = 0;
+    for (quint16 base = 42000; base < 60000 && firstRoom == 0; base = quint16(base + 100)) {
+        bool free = true;
+        for (int k = 0; k < rooms && free; ++k) {
+            QTcpServer probe;
+            free = quint16(base + k) != web && quint16(base + k) != friends
+                   && probe.listen(QHostAddress::LocalHost, quint16(base + k));
+        }
+        if (free)
+            firstRoom = base;
+    }
     QProcess process;
     process.setStandardErrorFile(dir.filePath(QStringLiteral("server.log")));
     process.start(server, {QStringLiteral("--db"), db, QStringLiteral("--web-port"), QString::number(web),
@@ -216,6 +235,8 @@ int main(int argc, char *argv[])
     Totals totals;
     std::vector<std::unique_ptr<Scripted>> seats, talkers;
     for (int i = 0; i < 4 * tables; ++i) {
+        if (i % 20 == 19)
+            runFor(100);   // logins a few at a time, as people come
         const quint16 port = quint16(firstRoom + (i / 4) / tablesPerRoom);
         seats.push_back(std::make_unique<Scripted>(QStringLiteral("oy%1").arg(i, 4, 10, QLatin1Char('0')), port,
                                                  i % 4 == 0 ? Scripted::Role::Manager : Scripted::Role::Sitter, totals,
@@ -228,7 +249,9 @@ int main(int argc, char *argv[])
         return std::all_of(seats.begin(), seats.end(), [&](const auto &m) { return test(*m); });
     };
     if (!waitUntil([&] { return all([](const Scripted &m) { return m.inRoom(); }); }, 120000)) {
-        std::fprintf(stderr, "not every member got into its room\n");
+        const auto in = std::count_if(seats.begin(), seats.end(), [](const auto &m) { return m->inRoom(); });
+        std::fprintf(stderr, "%lld of %d members got into their rooms; the server said:\n%s\n", qint64(in),
+                     4 * tables, qPrintable(tail(dir.filePath(QStringLiteral("server.log")))));
         return 1;
     }
     for (int t = 0; t < tables; ++t)

@@ -24,12 +24,14 @@ struct RoomInfo {
 
 // The room-wide settings the room server sends after a login and managers may change.
 struct RoomSettings {
+    static constexpr int kTablePatterns = 10;   // table background patterns 1 to 10 (0: none)
+
     QStringList gameSettings;          // 30 fields, flags "-1" / "0"
     int pattern = 1;                   // lobby background pattern 0 to 16
     int backgroundColour = 15780518;   // colour values (red in the lowest byte)
     int textColour = 0;
     int tableColour = 5737262;
-    int tablePattern = 1;
+    int tablePattern = 1;              // 0 to kTablePatterns
     QString radio;                     // the radio the room plays
     QString openingMessage;
     QString managersMessage;

@@ -79,7 +79,7 @@ void Room::loadSettings()
     number("background", settings_.backgroundColour, 0, 0xFFFFFF);
     number("text", settings_.textColour, 0, 0xFFFFFF);
     number("tableColour", settings_.tableColour, 0, 0xFFFFFF);
-    number("tablePattern", settings_.tablePattern, 0, 16);
+    number("tablePattern", settings_.tablePattern, 0, RoomSettings::kTablePatterns);
     text("radio", settings_.radio);
     text("opening", settings_.openingMessage);
     text("managers", settings_.managersMessage);

@@ -3,6 +3,7 @@
 #include "Room.h"
 #include "Service.h"
 #include "protocol/Wire.h"
+#include "rules/MasaAyarlari.h"
 
 #include <QDateTime>
 
@@ -147,12 +148,19 @@ void Room::roomCommand(Session &s, const QString &payload)
         settings_.textColour = defaults.textColour;
         colours();
     } else if (sub == QLatin1String("127")) {
-        if (!needs(2))
+        // Room administrators, and assistants (level 2 and up) granted the colours and patterns.
+        const bool assistantMay = settings_.gameSettings.value(masa_ayar::kRenkDesenHakki) == QLatin1String("-1")
+                                  && level >= 2;
+        if (level < 5 && !assistantMay) {
+            noRight(s);
             return;
-        settings_.tableColour = colourValue(field(fields, 0));
+        }
+        const int colour = colourValue(field(fields, 0));
         const int pattern = wire::toNumber(field(fields, 1));
-        if (pattern >= 0 && pattern <= 16)
-            settings_.tablePattern = pattern;
+        if (pattern < 0 || pattern > RoomSettings::kTablePatterns)
+            throw ProtocolError("table pattern out of range");
+        settings_.tableColour = colour;
+        settings_.tablePattern = pattern;
         broadcast(QStringLiteral(":900 127") + F + QString::number(settings_.tableColour) + F
                   + QString::number(settings_.tablePattern));
     } else if (sub == QLatin1String("105")) {

@@ -4,6 +4,7 @@
 #include "Service.h"
 #include "TableGame.h"
 #include "protocol/Wire.h"
+#include "rules/MasaAyarlari.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -50,18 +51,13 @@ QString Room::tableState(const Table &t, const Session &s) const
 
 QString Room::tableSettingsError(int kind, bool partners, int hands) const
 {
+    // The client's own check first, with its texts; then the card games, which the client leaves to us.
     const QStringList &allowed = settings_.gameSettings;
-    auto refused = [&](int field) { return field < allowed.size() && allowed[field] == QLatin1String("0"); };
-    if (refused(0) && !partners)
-        return QStringLiteral("Eşsiz oyunlar iptal edilmiştir.");
-    if (refused(1) && partners)
-        return QStringLiteral("Eşli oyunlar iptal edilmiştir.");
-    const int handField = 2 + (hands - 1) / 2;
-    if (refused(handField))
-        return QStringLiteral("%1 ellik oyunlar iptal edilmiştir.").arg(hands);
-    // Game kinds 1, 2, 4 to 9 have a field of their own; kind 3 follows the Okey field.
-    static const int kindField[10] = {0, 8, 9, 9, 10, 11, 12, 13, 14, 15};
-    if (refused(kindField[kind]))
+    if (const QString why = masa_ayar::redSebebi(allowed, kind, partners, hands); !why.isEmpty())
+        return why;
+    // Kind 3 follows the Okey field; the card games 6 to 9 have fields 12 to 15.
+    if ((kind == 3 && allowed.value(9) == QLatin1String("0"))
+        || (kind >= 6 && allowed.value(kind + 6) == QLatin1String("0")))
         return QStringLiteral("Bu oyun bu salonda iptal edilmiştir.");
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 class SalonOturumu {
@@ -46,6 +47,17 @@ public:
 
     // The folder the chat pictures "n.ico" are written into.
     virtual QString Sohbet_Ikon_Klasoru() const = 0;
+    // The complaint window over the last lines of a conversation (plain text, one line a row); yer
+    // is the place it names ("Şikayet (Masa 7)"). Modal; nothing opens without a room window.
+    virtual void Sikayet_Penceresi_Ac(const QString &metin, const QString &yer) { (void)metin, (void)yer; }
+    // The icon picker, appending picture codes to this input.
+    virtual void Resim_Listesi_Ac(QLineEdit *hedef) { (void)hedef; }
+
+    // The room's allowed game settings as the room sent them (30 fields joined by 0x07), and the
+    // settings line the table list holds for a table (without its number; empty when unknown).
+    virtual QString Salon_Oyun_Ayarlari() const { return {}; }
+    virtual QString Masa_Ayar_Satiri(int masano) const { (void)masano; return {}; }
+
     // Saves chat HTML on the desktop as yer + "-" + date + ".html" and tells the member.
     virtual void Genel_Konusma_Kayit(const QString &str, const QString &yer,
                                      const QDate &tarih = QDate::currentDate()) = 0;

@@ -16,6 +16,7 @@
 #include "social/OzelOturum.h"
 #include "protocol/ClientSocket.h"
 #include "protocol/Wire.h"
+#include "rules/SohbetMetni.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,9 +30,6 @@
 
 namespace {
 
-const QString kKarsilama = QStringLiteral(
-    "<strong><center><font color=blue style=\"font-size: 75%; font-family: Tahoma;\">Gedikhan Oyun Sistemi"
-    "</font></center></strong>");
 const QString kBaglantiKesildi = QStringLiteral(
     "<strong><font style=\"font-size: 75%; font-family: Tahoma;\" color=blue>Bağlantı kesildi 1 dk içinde sisteme "
     "yeniden bağlanılacaktır.</font></strong><br>");
@@ -222,7 +220,7 @@ void Tfrmsalon::Sohbete_Yaz(const QString &html)
 void Tfrmsalon::Sohbet_Karsilama_Yaz()
 {
     chatbrowser->clear();
-    chatbrowser->append(kKarsilama);
+    chatbrowser->append(sohbet::karsilamaBandi());
     chatbrowser->append(QStringLiteral("<hr>"));
     chatbrowser->scrollToEnd();
 }

@@ -136,16 +136,11 @@ void Tfrmsalon::Mesajlar_Salon_Geneli(const QString &str, int)
     const Fields alan = Veri_Parcala(str, wire::kAlanAyraci);
     const QString nick = sohbet::satiriKisalt(alan[0].trimmed());
     const QString nickRengi = Get_Html_Color(alan[1]);
-    const QString ikon = alan[3].left(16);
     const QString mesajRengi = Get_Html_Color(alan[4]);
     const QString metin = sohbet::satiriKisalt(alan[5].trimmed());
 
     const QString gonderen = nick.isEmpty() ? QString() : sohbet::htmlKacis(nick) + QStringLiteral(": ");
-    // The icon number comes from the server: percent-encoded, it stays one name in the address.
-    const QString ikonAdresi =
-        services_.config
-            .webUrl(QStringLiteral("yicon/") + QString::fromLatin1(QUrl::toPercentEncoding(ikon)) + QStringLiteral(".gif"))
-            .toString(QUrl::FullyEncoded);
+    const QString ikonAdresi = services_.config.webUrl(sohbet::ikonYolu(alan[3])).toString(QUrl::FullyEncoded);
     Sohbete_Yaz(sohbet::gonderenBlogu(sohbet::htmlKacis(ikonAdresi), nickRengi, gonderen));
     Sohbete_Yaz(sohbet::metinBlogu(
         mesajRengi, sohbet::resimKodlariniDegistir(sohbet::htmlKacis(metin), Sohbet_Ikon_Klasoru())));
@@ -171,8 +166,13 @@ void Tfrmsalon::Edit1KeyUp()
 
 void Tfrmsalon::BitBtn1Click()
 {
+    Resim_Listesi_Ac(Edit1);
+}
+
+void Tfrmsalon::Resim_Listesi_Ac(QLineEdit *hedef)
+{
     if (w_.frmiconlist)
-        w_.frmiconlist->Goster(Edit1);
+        w_.frmiconlist->Goster(hedef);
 }
 
 void Tfrmsalon::btnmsjtemizleClick()

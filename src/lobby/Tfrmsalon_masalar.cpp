@@ -1,8 +1,12 @@
 // The room window's tables: the table list, the stored table settings and the seat buttons.
 #include "lobby/MasaListesi.h"
 #include "lobby/Tfrmsalon.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
 #include "protocol/Wire.h"
+#include "table/Tfrmmasaac.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -108,5 +112,8 @@ void Tfrmsalon::Masa_Buton_Tikla(QPushButton *buton)
 
 void Tfrmsalon::btnYeniMasaClick()
 {
-    // Opens the table settings window for a new table.
+    QPointer<Tfrmmasaac> ayar = new Tfrmmasaac(*this, this);
+    ayar->masa_ayar_sekli = QStringLiteral("yeni");
+    services_.dialogs->ShowModal(ayar);
+    delete ayar.data();
 }

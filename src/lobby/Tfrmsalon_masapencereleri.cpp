@@ -1,8 +1,12 @@
 // The room window's table windows: the player window and the spectator window, opened on :120 and
 // :121, closed on :122, and the three routers that hand every table code to the window(s) of its
 // table number.
+#include "admin/Tfrmsikayet.h"
 #include "lobby/MasaListesi.h"
 #include "lobby/Tfrmsalon.h"
+#include "login/Pencereler.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
 #include "protocol/Wire.h"
 #include "table/Tfrmoyunmasasi.h"
 
@@ -203,4 +207,20 @@ void Tfrmsalon::Masa_Pencerelerini_Sil()
 {
     delete frmoyuncu.data();
     delete frmizleyici.data();
+}
+
+void Tfrmsalon::Sikayet_Penceresi_Ac(const QString &metin, const QString &yer)
+{
+    auto *sikayet = new Tfrmsikayet(w_, this);
+    sikayet->setAttribute(Qt::WA_DeleteOnClose);
+    sikayet->Yonetici_Listesi_Olustur();
+    sikayet->Sikayet_Metni(metin, yer);
+    services_.dialogs->ShowModal(sikayet);
+}
+
+QString Tfrmsalon::Masa_Ayar_Satiri(int masano) const
+{
+    if (masano < 1 || masano > MasaListesi::kEnBuyukMasa)
+        return {};
+    return glb_masa_ayarlari[std::size_t(masano)];
 }

@@ -17,6 +17,7 @@
 #include "platform/WebClient.h"
 #include "protocol/Wire.h"
 #include "settings/Tfrmkarsilamabotu.h"
+#include "table/Tfrmoyunayarlari.h"
 #include "table/Tfrmzemindeseni.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTreeView>
 #include <QUuid>
 #include <functional>
@@ -334,6 +336,13 @@ void Tfrmsalon::Yonetim_Komutlarini_Bagla()
         {ogeAdi("pop_admin", u"Salon İşlemleri", u"Popup Reklamı Değiştir"), islem(1, 15)},
         {ogeAdi("pop_admin", u"Salon İşlemleri", u"Salon Sponsor Yazısını Değiş"), islem(1, 16)},
         {ogeAdi("pop_admin", u"Salon İşlemleri", u"Salon Adı Değiştir"), islem(1, 17)},
+        {ogeAdi("pop_admin", u"Salon İşlemleri", u"Salon Ayarlarını Değiştir"),
+         [this] {
+             QPointer<Tfrmoyunayarlari> ayar = new Tfrmoyunayarlari(*this, this);
+             ayar->Ayarlari_Yukle(g_salon_oyun_ayar);
+             services_.dialogs->ShowModal(ayar);
+             delete ayar.data();
+         }},
         {ogeAdi("pop_admin", u"Salon İşlemleri", u"Zemin Deseni"),
          [this] {
              Salon_Ayar_Gir(QStringLiteral("Zemin Deseni Belirle"),

@@ -118,6 +118,17 @@ QString sistemBildirimi(const QString &metin)
            + QStringLiteral("</font></strong><br>");
 }
 
+QString ikonYolu(const QString &ikon)
+{
+    return QStringLiteral("yicon/") + QString::fromLatin1(QUrl::toPercentEncoding(ikon.left(16))) + QStringLiteral(".gif");
+}
+
+QString karsilamaBandi()
+{
+    return QStringLiteral("<strong><center><font color=blue style=\"font-size: 75%; font-family: Tahoma;\">"
+                          "Gedikhan Oyun Sistemi</font></center></strong>");
+}
+
 QString kayitDosyaAdi(const QString &yer, const QDate &tarih)
 {
     QString gun = tarih.toString(QStringLiteral("dd.MM.yyyy"));

@@ -32,10 +32,16 @@ QString resimAdresi(const QString &folder, int n);
 // one pass, so text that a replacement put in is never read again.
 QString resimKodlariniDegistir(const QString &text, const QString &folder);
 
+// The web server's path of a sender's icon: "yicon/" + number + ".gif". The number comes from the
+// server: at most 16 characters, percent-encoded, so that it stays one name in the address.
+QString ikonYolu(const QString &ikon);
+
 // The blocks of the room and table chats (fragments as the chat views write them).
 QString gonderenBlogu(const QString &iconUrl, const QString &nickRengi, const QString &gonderen);
 QString metinBlogu(const QString &mesajRengi, const QString &metin);
 QString sistemBildirimi(const QString &metin);
+// The service's banner at the top of a chat that was just emptied.
+QString karsilamaBandi();
 
 // The name under which a conversation is saved: place + "-" + date (dd.mm.yyyy) + ".html". The place
 // may come from the server: the caller still reduces the name to a safe one.

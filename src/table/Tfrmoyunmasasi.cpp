@@ -39,6 +39,7 @@ Tfrmoyunmasasi::Tfrmoyunmasasi(SalonOturumu &oturum_, Services &services_, QWidg
     renk.setColor(QPalette::Window, renkDegeri(g.masa_zemin_renk));
     setPalette(renk);
     setAutoFillBackground(true);
+    Masa_Zemin_Deseni_Degistir();
     if (services.web) {
         auto *reklam = new WebPage(services.web, this);
         reklam->setObjectName(QStringLiteral("webbrws_reklam"));

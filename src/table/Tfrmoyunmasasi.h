@@ -59,6 +59,11 @@ public:
     // Starts the member's turn clock at this many seconds (the turn messages of the games call it).
     void Oyun_Suresi_Baslat(int saniye);
 
+    // The table's settings, its background and its colour (TfrmoyunmasasiZemin.cpp).
+    void btnmasaayarlariClick();
+    void Masa_Zemin_Deseni_Degistir();
+    void btnrenkClick();
+
     void btnbaslatClick();
     void btndevamClick();
     void btnmolaClick();
@@ -179,6 +184,7 @@ public:
     QLabel *imgcanak;
     QLabel *lblcanakpuan;
     QWidget *webbrws_reklam = nullptr;   // the advertisement, gone after the first action
+    QLabel *img_background = nullptr;    // the room's table pattern behind every control
     QWidget *Groupboxyazboz;
     QTreeWidget *lstviewyazboz;
 

@@ -114,6 +114,7 @@ void Tfrmoyunmasasi::Kontrolleri_Olustur()
     Sag_Sutun_Olustur();
 
     btnmasaayarlari = dugme(this, "btnmasaayarlari", QStringLiteral("Masa Ayarları"), QRect(6, 544, 88, 22));
+    connect(btnmasaayarlari, &QPushButton::clicked, this, &Tfrmoyunmasasi::btnmasaayarlariClick);
     lbloyunturu = etiket(this, "lbloyunturu", QString(), QRect(6, 568, 92, 16));
     lblesli = etiket(this, "lblesli", QString(), QRect(6, 584, 92, 16));
     lblcezali = etiket(this, "lblcezali", QString(), QRect(6, 600, 92, 16));
@@ -125,6 +126,7 @@ void Tfrmoyunmasasi::Kontrolleri_Olustur()
     chkseskapat->setToolTip(QStringLiteral("Masa seslerini kapat"));
     chkseskapat->setAccessibleName(QStringLiteral("Masa seslerini kapat"));
     lblmesajkapat = etiket(this, "lblmesajkapat", QStringLiteral("Mesajı Kapat"), QRect(6, 669, 66, 16));
+    lblmesajkapat->setToolTip(QStringLiteral("Masadaki mesajları göstermez"));
     chkmesajkapat = yap<QCheckBox>(this, "chkmesajkapat", QRect(73, 668, 16, 16));
     chkmesajkapat->setAccessibleName(lblmesajkapat->text());
 
@@ -240,7 +242,7 @@ void Tfrmoyunmasasi::Sag_Sutun_Olustur()
     connect(btndevam, &QPushButton::clicked, this, &Tfrmoyunmasasi::btndevamClick);
     connect(btndavet, &QPushButton::clicked, this, &Tfrmoyunmasasi::btndavetClick);
     connect(btnmola, &QPushButton::clicked, this, &Tfrmoyunmasasi::btnmolaClick);
-    connect(btnrenk, &QPushButton::clicked, this, [this] { Genel_Yapilacak_Islem(); });
+    connect(btnrenk, &QPushButton::clicked, this, &Tfrmoyunmasasi::btnrenkClick);
     connect(btnmasadanat, &QPushButton::clicked, this, &Tfrmoyunmasasi::btnmasadanatClick);
     connect(btnmasadancik, &QPushButton::clicked, this, &Tfrmoyunmasasi::btnmasadancikClick);
 }
@@ -248,16 +250,21 @@ void Tfrmoyunmasasi::Sag_Sutun_Olustur()
 void Tfrmoyunmasasi::Sohbet_Olustur()
 {
     chatbrowser = yap<HtmlView>(this, "chatbrowser", QRect(102, 542, 528, 123));
-    btnbuyut = kucukDugme(this, "btnbuyut", QStringLiteral("¯"), QRect(584, 541, 15, 16), QStringLiteral("Büyüt"));
-    btntemizle = kucukDugme(this, "btntemizle", QStringLiteral("x"), QRect(599, 542, 15, 16),
-                            QStringLiteral("Temizle"));
+    chatbrowser->setAccessibleName(QStringLiteral("Masa sohbeti"));
+    btnbuyut = kucukDugme(this, "btnbuyut", QStringLiteral("¯"), QRect(584, 541, 15, 16),
+                          QStringLiteral("Sohbeti büyüt/küçült"));
+    btntemizle = kucukDugme(this, "btntemizle", QStringLiteral("x"), QRect(599, 541, 15, 16),
+                            QStringLiteral("Mesajları Sil"));
     btnsikayet = kucukDugme(this, "btnsikayet", QStringLiteral("ş"), QRect(599, 557, 15, 16),
-                            QStringLiteral("Şikayet"));
-    btnkaydet = kucukDugme(this, "btnkaydet", QStringLiteral("k"), QRect(599, 573, 15, 16), QStringLiteral("Kaydet"));
+                            QStringLiteral("Şikayet Düğmesi: Son 10 mesajı yöneticiye bildirir."));
+    btnkaydet = kucukDugme(this, "btnkaydet", QStringLiteral("k"), QRect(599, 573, 15, 16),
+                           QStringLiteral("Yazışmaları Kaydet"));
     Edit1 = yap<QLineEdit>(this, "Edit1", QRect(101, 668, 511, 21));
-    Edit1->setMaxLength(200);
+    Edit1->setMaxLength(255);
+    Edit1->setAccessibleName(QStringLiteral("Mesaj"));
     BitBtn1 = yap<QPushButton>(this, "BitBtn1", QRect(613, 668, 21, 21));
     BitBtn1->setIcon(Simgeler::simge(Artwork::dugmeResmi(Artwork::Dugme::ResimSec)));
+    BitBtn1->setToolTip(QStringLiteral("Mesajınıza eklemek için resim seçebilirsiniz"));
     BitBtn1->setAccessibleName(QStringLiteral("Resim"));
 }
 

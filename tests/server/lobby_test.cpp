@@ -235,7 +235,12 @@ TEST_F(Lobi, TableRequestsAreCheckedAgainstTheRoomsSettings)
                  + QStringLiteral("0") + F + hands);
     };
     open(QStringLiteral("2"), QStringLiteral("1"));
-    EXPECT_TRUE(ali.waitFor(QStringLiteral(":140 ")).endsWith(QStringLiteral("iptal edilmiştir.")));
+    // The client's own text, with its two full stops.
+    EXPECT_TRUE(ali.waitFor(QStringLiteral(":140 ")).endsWith(QStringLiteral("Okey oyunu iptal edilmiştir..")));
+    // A card game the room does not allow, which the client leaves to the service.
+    local.room().settings().gameSettings[12] = QStringLiteral("0");
+    open(QStringLiteral("6"), QStringLiteral("1"));
+    EXPECT_TRUE(ali.waitFor(QStringLiteral(":140 ")).endsWith(QStringLiteral("Bu oyun bu salonda iptal edilmiştir.")));
     open(QStringLiteral("10"), QStringLiteral("1"));
     open(QStringLiteral("1"), QStringLiteral("4"));
     EXPECT_FALSE(ali.arrivesWithin(QStringLiteral(":110 "), 300));

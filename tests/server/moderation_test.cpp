@@ -166,6 +166,44 @@ TEST_F(Yonetim, RoomSwitchesNeedALevel)
     EXPECT_EQ(local.room().settings().gameSettings.value(9), QStringLiteral("-1"));
 }
 
+TEST_F(Yonetim, TableColourAndGameSettingsNeedTheRightAndAreTakenWholeOrNotAtAll)
+{
+    LineClient op, admin;
+    enter(op, QStringLiteral("op"), 2);
+    enter(admin, QStringLiteral("yonetim"), 5);
+    for (LineClient *c : {&op, &admin}) {   // what the login sent
+        c->waitFor(QStringLiteral(":900 127"));
+        c->waitFor(QStringLiteral(":900 126"));
+    }
+    const RoomSettings &settings = local.room().settings();
+    // An assistant without the right to colours and patterns.
+    op.send(QStringLiteral(":900 127") + F + QStringLiteral("255") + R + QStringLiteral("7"));
+    EXPECT_TRUE(notice(op).contains(QStringLiteral("yetkiniz yok")));
+    // A pattern there is none of changes nothing, not even the colour.
+    admin.send(QStringLiteral(":900 127") + F + QStringLiteral("255") + R + QStringLiteral("11"));
+    admin.send(QStringLiteral(":900 127") + F + QStringLiteral("255") + R + QStringLiteral("7"));
+    EXPECT_EQ(op.waitFor(QStringLiteral(":900 127")), QStringLiteral(":900 127") + F + QStringLiteral("255") + F + QStringLiteral("7"));
+    EXPECT_EQ(settings.tableColour, 255);
+    EXPECT_EQ(settings.tablePattern, 7);
+
+    // Granted right 25, the assistant may.
+    QStringList game = settings.gameSettings;
+    game[25] = QStringLiteral("-1");
+    admin.send(QStringLiteral(":900 126") + F + game.join(R));
+    EXPECT_EQ(op.waitFor(QStringLiteral(":900 126")), QStringLiteral(":900 126") + F + game.join(R));
+    op.send(QStringLiteral(":900 127") + F + QStringLiteral("0") + R + QStringLiteral("0"));
+    EXPECT_EQ(op.waitFor(QStringLiteral(":900 127")), QStringLiteral(":900 127") + F + QStringLiteral("0") + F + QStringLiteral("0"));
+
+    // 29 or 31 fields: nothing is applied; the next good line is.
+    game[9] = QStringLiteral("0");
+    for (const QStringList &wrong : {game.mid(0, 29), game + QStringList{QStringLiteral("-1")}})
+        admin.send(QStringLiteral(":900 126") + F + wrong.join(R));
+    EXPECT_FALSE(op.arrivesWithin(QStringLiteral(":900 126"), 300));
+    EXPECT_EQ(settings.gameSettings.value(9), QStringLiteral("-1"));
+    admin.send(QStringLiteral(":900 126") + F + game.join(R));
+    EXPECT_EQ(op.waitFor(QStringLiteral(":900 126")), QStringLiteral(":900 126") + F + game.join(R));
+}
+
 // Every manager request of the service, each sent by a manager below and by one above the member it
 // touches (for a ban: the manager who gave it). Below is always refused with a notice, above is
 // carried out; the room's own summary (":900 400") marks the end of what the request caused.

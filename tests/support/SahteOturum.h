@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <QWidget>
 #include <utility>
 
 class SahteOturum : public SalonOturumu {
@@ -21,9 +22,15 @@ public:
     QStringList gonderilen;           // lines to the room server, in order
     QStringList arkadas_gonderilen;   // lines to the friends server
     QStringList sesler;               // sounds, in order
+    QStringList titretilen;           // windows nudged: objectName/times[/ses]
     QStringList kayitlar;             // saved chats: yer
     QStringList ozel_acilan;          // private conversations opened: nick
     QStringList davet_acilan;         // invitation lists opened: table number
+    QStringList sikayetler;           // complaint windows opened: place + "|" + text
+    int resim_listesi = 0;            // times the icon picker was opened
+    QString ikon_klasoru = QStringLiteral("/tmp/ikonlar");
+    QString salon_oyun_ayar;          // the room's allowed game settings
+    QMap<int, QString> masa_ayarlari; // table number -> settings line of the table list
     QMap<int, Uye> uyeler;
     TGlobalBilgiler bilgiler;
     bool bagli = true;
@@ -67,7 +74,18 @@ public:
     bool Puan_Degisimi_Al() override { return std::exchange(puan_degisti, false); }
     void Genel_Ozel_Mesaj_Ac(const QString &nick, const QString &) override { ozel_acilan.append(nick); }
     void Genel_Davet_Listesi_Ac(const QString &masano) override { davet_acilan.append(masano); }
+    QString Sohbet_Ikon_Klasoru() const override { return ikon_klasoru; }
+    QString Salon_Oyun_Ayarlari() const override { return salon_oyun_ayar; }
+    QString Masa_Ayar_Satiri(int masano) const override { return masa_ayarlari.value(masano); }
+    void Sikayet_Penceresi_Ac(const QString &metin, const QString &yer) override
+    {
+        sikayetler.append(yer + QLatin1Char('|') + metin);
+    }
+    void Resim_Listesi_Ac(QLineEdit *) override { ++resim_listesi; }
     void Oyun_Sesleri(const QString &ses) override { sesler.append(ses); }
-    void Genel_NudgeWindow(QWidget *, int, bool) override {}
+    void Genel_NudgeWindow(QWidget *w, int n, bool ses) override
+    {
+        titretilen.append(w ? w->objectName() + QLatin1Char('/') + QString::number(n) + (ses ? QStringLiteral("/ses") : QString()) : QString());
+    }
     void Genel_Konusma_Kayit(const QString &, const QString &yer, const QDate &) override { kayitlar.append(yer); }
 };

@@ -161,6 +161,14 @@ inline constexpr int kMasaDeseniSayisi = 10;
 inline constexpr QSize kMasaDeseniBoyutu{922, 692};
 QImage masaDeseni(int n);
 
+// The table's treats, shown at the four seats while they last: 1 tea, 2 coffee, 3 juice, 4 a
+// cigarette. Each is an animation of kIkramKareSayisi frames of 40 x 40 (steam, bubbles or smoke
+// rising), shown one after the other and round again. Other numbers give a transparent frame.
+inline constexpr int kIkramSayisi = 4;
+inline constexpr int kIkramKareSayisi = 8;
+inline constexpr QSize kIkramBoyutu{40, 40};
+QImage ikramKaresi(int ikram, int kare);
+
 // The room list popup's background, 780 x 595.
 inline constexpr QSize kSalonListesiBoyutu{780, 595};
 QImage salonListesiZemini();

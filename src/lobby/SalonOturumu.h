@@ -47,9 +47,12 @@ public:
 
     // The folder the chat pictures "n.ico" are written into.
     virtual QString Sohbet_Ikon_Klasoru() const = 0;
-    // The complaint window over the last lines of a conversation (plain text, one line a row); yer
-    // is the place it names ("Şikayet (Masa 7)"). Modal; nothing opens without a room window.
-    virtual void Sikayet_Penceresi_Ac(const QString &metin, const QString &yer) { (void)metin, (void)yer; }
+    // The complaint window, modal over sahip, for the last lines of a conversation (plain text, one
+    // line a row); yer is the place it names ("Şikayet (Masa 7)"). Nothing opens without a room window.
+    virtual void Sikayet_Penceresi_Ac(QWidget *sahip, const QString &metin, const QString &yer)
+    {
+        (void)sahip, (void)metin, (void)yer;
+    }
     // The icon picker, appending picture codes to this input.
     virtual void Resim_Listesi_Ac(QLineEdit *hedef) { (void)hedef; }
 

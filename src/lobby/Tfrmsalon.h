@@ -106,7 +106,7 @@ public:
     static QString Genel_MasaUstu_Path();
     // The folder of the chat pictures: "~gm92kd" in the temporary folder.
     QString Sohbet_Ikon_Klasoru() const override;
-    void Sikayet_Penceresi_Ac(const QString &metin, const QString &yer) override;
+    void Sikayet_Penceresi_Ac(QWidget *sahip, const QString &metin, const QString &yer) override;
     void Resim_Listesi_Ac(QLineEdit *hedef) override;
     QString Salon_Oyun_Ayarlari() const override { return g_salon_oyun_ayar; }
     QString Masa_Ayar_Satiri(int masano) const override;

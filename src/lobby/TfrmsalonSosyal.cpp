@@ -3,7 +3,6 @@
 // requests and the friend finder.
 #include "lobby/Tfrmsalon.h"
 
-#include "admin/Tfrmsikayet.h"
 #include "lobby/OyuncuListesi.h"
 #include "login/Pencereler.h"
 #include "login/Tfrmgiris.h"
@@ -12,7 +11,6 @@
 #include "protocol/ClientSocket.h"
 #include "protocol/Wire.h"
 #include "settings/Tfrmayarlar.h"
-#include "settings/Tfrmiconlist.h"
 #include "social/ArkadasSunucusu.h"
 #include "social/Davetler.h"
 #include "social/OzelMesajlar.h"
@@ -50,8 +48,7 @@ public:
     void Genel_Konusma_Kayit(const QString &html, const QString &yer) override { salon_.Genel_Konusma_Kayit(html, yer); }
     void ikonSec(QLineEdit *hedef) override
     {
-        if (w_.frmiconlist)
-            w_.frmiconlist->Goster(hedef);
+        salon_.Resim_Listesi_Ac(hedef);
     }
     void arkadasSunucusunaBaglan() override { salon_.arkadaslar->Baglan(); }
     void Arkadas_Listesi_Yenile() override { salon_.arkadaslar->Arkadas_Listesi_Yenile(); }
@@ -78,10 +75,7 @@ public:
     // complaints.
     void sikayetAc(QWidget *sahip, const QString &metin, const QString &yer) override
     {
-        Tfrmsikayet pencere(w_, sahip);
-        pencere.Yonetici_Listesi_Olustur();
-        pencere.Sikayet_Metni(metin, yer);
-        services_.dialogs->ShowModal(&pencere);
+        salon_.Sikayet_Penceresi_Ac(sahip, metin, yer);
     }
     QWidget *anaPencere() override { return &salon_; }
 

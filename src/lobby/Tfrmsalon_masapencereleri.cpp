@@ -209,13 +209,12 @@ void Tfrmsalon::Masa_Pencerelerini_Sil()
     delete frmizleyici.data();
 }
 
-void Tfrmsalon::Sikayet_Penceresi_Ac(const QString &metin, const QString &yer)
+void Tfrmsalon::Sikayet_Penceresi_Ac(QWidget *sahip, const QString &metin, const QString &yer)
 {
-    auto *sikayet = new Tfrmsikayet(w_, this);
-    sikayet->setAttribute(Qt::WA_DeleteOnClose);
-    sikayet->Yonetici_Listesi_Olustur();
-    sikayet->Sikayet_Metni(metin, yer);
-    services_.dialogs->ShowModal(sikayet);
+    Tfrmsikayet pencere(w_, sahip);
+    pencere.Yonetici_Listesi_Olustur();
+    pencere.Sikayet_Metni(metin, yer);
+    services_.dialogs->ShowModal(&pencere);
 }
 
 QString Tfrmsalon::Masa_Ayar_Satiri(int masano) const

@@ -274,7 +274,7 @@ void MasaSohbeti::btnsikayetClick()
     tmrsikayet->start();
     masa_.btnsikayet->setEnabled(false);
     try {
-        masa_.oturum.Sikayet_Penceresi_Ac(masa_.chatbrowser->plainText(),
+        masa_.oturum.Sikayet_Penceresi_Ac(&masa_, masa_.chatbrowser->plainText(),
                                           QStringLiteral("Şikayet (Masa ") + masa_.MasaKontrol.masano + QLatin1Char(')'));
     } catch (const std::exception &) {
         // A complaint that cannot be prepared is not sent; the chat goes on.

@@ -77,7 +77,7 @@ public:
     QString Sohbet_Ikon_Klasoru() const override { return ikon_klasoru; }
     QString Salon_Oyun_Ayarlari() const override { return salon_oyun_ayar; }
     QString Masa_Ayar_Satiri(int masano) const override { return masa_ayarlari.value(masano); }
-    void Sikayet_Penceresi_Ac(const QString &metin, const QString &yer) override
+    void Sikayet_Penceresi_Ac(QWidget *, const QString &metin, const QString &yer) override
     {
         sikayetler.append(yer + QLatin1Char('|') + metin);
     }

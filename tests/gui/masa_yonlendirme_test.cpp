@@ -129,7 +129,8 @@ TEST_F(MasaYonlendirme, CardAndTileCodesReachTheirTableWithTheRestOfThePayload)
     EXPECT_EQ(oyuncu->MasaKontrol.oyun_durum, 0);
     gonder(QStringLiteral(":168 5") + A);
     EXPECT_FALSE(oyuncu->MasaKontrol.mola_aldi);
-    gonder(QStringLiteral(":572 5") + A + QStringLiteral("2"));
+    // a whole :572 (game state, whose turn): a short one would drop the marker behind it
+    gonder(QStringLiteral(":572 5") + A + QStringLiteral("2") + A + QStringLiteral("1"));
     EXPECT_EQ(oyuncu->MasaKontrol.oyun_durum, 1);
     // codes that do nothing change nothing
     for (const char *kod : {":115 5", ":547 5", ":548 5"})

@@ -69,7 +69,6 @@ public:
         return {};
     }
     QList<int> Salondaki_Uyeler() const override { return uyeler.keys(); }
-    QString Sohbet_Ikon_Klasoru() const override { return {}; }
     TGlobalBilgiler &Oturum_Bilgileri() override { return bilgiler; }
     bool Puan_Degisimi_Al() override { return std::exchange(puan_degisti, false); }
     void Genel_Ozel_Mesaj_Ac(const QString &nick, const QString &) override { ozel_acilan.append(nick); }

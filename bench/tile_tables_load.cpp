@@ -78,7 +78,9 @@ private:
     void handle(const QString &line)
     {
         const QString code = line.left(4);
-        if (code == QLatin1String(":010")) {
+        if (code == QLatin1String(":PIN")) {
+            send(QStringLiteral(":PING"));   // the keep-alive answered, as the client does
+        } else if (code == QLatin1String(":010")) {
             send(loginLine(line.mid(5), nick_, passwordOf(nick_)));
         } else if (code == QLatin1String(":012")) {
             inRoom_ = true;

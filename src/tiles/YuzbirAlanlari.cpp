@@ -420,22 +420,33 @@ void YuzbirAlanlari::Seri_Alana_Tas_Koy(int sutun, int y)
                                                 istaka->Istaka_Tas_Sayisi() < kIstakaSlotu);
     if (!y2.kabul)
         return;
+    Yerlesimi_Isle(y2, oyuncu.seri[std::size_t(r)], r, secili, 1);
+}
+
+// An accepted placement of the rack's tile at row r of the member's series (tur 1) or pair (tur 2)
+// area: the undo record, the okey taken back when the rule asks for it, the row sent, the tile off
+// the rack.
+template <class Satir>
+void YuzbirAlanlari::Yerlesimi_Isle(const Yerlesim<Satir> &y2, Satir &satir, int r, int secili, int tur)
+{
+    TMasaKontrol &k = oyun_.k();
+    Tfrmoyunmasasi &m = oyun_.masa();
     k.son_islenen_tas_oncesi = y2.oncesi.metin();
-    k.son_islenen_tas_yeri = QStringLiteral("seri");
+    k.son_islenen_tas_yeri = tur == 1 ? QStringLiteral("seri") : QStringLiteral("cift");
     k.son_islenen_tas_y = r;
     m.btngerial->setEnabled(true);
     m.btngeritopla->setEnabled(true);
     if (y2.okeyGeriAlinir && !Yuzbir_Yerdeki_Okeyi_Al())
         return;
     oyun_.El_Acma_Suresi(1);
-    oyuncu.seri[std::size_t(r)] = y2.yeni;
-    oyun_.Gonder(QStringLiteral(":430 ") + QString::number(r) + QLatin1Char('*') + y2.yeni.metin()
-                 + QStringLiteral("*1"));
+    satir = y2.yeni;
+    oyun_.Gonder((tur == 1 ? QStringLiteral(":430 ") : QStringLiteral(":431 ")) + QString::number(r)
+                 + QLatin1Char('*') + y2.yeni.metin() + QStringLiteral("*1"));
     Rack_Tasi_Bosalt(secili);
-    istaka->Secimi_Kaldir();
+    oyun_.Istaka()->Secimi_Kaldir();
     if (k.seri_cift_acma == 0)
-        k.seri_cift_acma = 1;
-    Puan_Goster(1);
+        k.seri_cift_acma = tur;
+    Puan_Goster(tur);
 }
 
 void YuzbirAlanlari::Cift_Alana_Tas_Koy(int indeks, int y)
@@ -467,22 +478,7 @@ void YuzbirAlanlari::Cift_Alana_Tas_Koy(int indeks, int y)
                                                 istaka->Istaka_Tas_Sayisi() < kIstakaSlotu);
     if (!y2.kabul)
         return;
-    k.son_islenen_tas_oncesi = y2.oncesi.metin();
-    k.son_islenen_tas_yeri = QStringLiteral("cift");
-    k.son_islenen_tas_y = r;
-    m.btngerial->setEnabled(true);
-    m.btngeritopla->setEnabled(true);
-    if (y2.okeyGeriAlinir && !Yuzbir_Yerdeki_Okeyi_Al())
-        return;
-    oyun_.El_Acma_Suresi(1);
-    oyuncu.cift[std::size_t(r)] = y2.yeni;
-    oyun_.Gonder(QStringLiteral(":431 ") + QString::number(r) + QLatin1Char('*') + y2.yeni.metin()
-                 + QStringLiteral("*1"));
-    Rack_Tasi_Bosalt(secili);
-    istaka->Secimi_Kaldir();
-    if (k.seri_cift_acma == 0)
-        k.seri_cift_acma = 2;
-    Puan_Goster(2);
+    Yerlesimi_Isle(y2, oyuncu.cift[std::size_t(r)], r, secili, 2);
 }
 
 bool YuzbirAlanlari::Yuzbir_Yerdeki_Okeyi_Al()

@@ -74,6 +74,8 @@ private:
     void Rack_Tasi_Bosalt(int slot);
     void Puan_Goster(int tur);
     void Anlik_Goruntu_Al();
+    template <class Satir>
+    void Yerlesimi_Isle(const Yerlesim<Satir> &y2, Satir &satir, int r, int secili, int tur);
     bool Yuzbir() const;
 
     TasOyunu &oyun_;

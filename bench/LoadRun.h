@@ -7,14 +7,40 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace loadrun {
+
+// "--name value" on the command line, or the fallback.
+inline int option(const QStringList &args, const QString &name, int fallback)
+{
+    const qsizetype i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
+}
+
+// Starts the service and waits until the room on the given port (the last one it opens) answers.
+inline bool startService(QProcess &process, const QString &program, const QStringList &arguments, quint16 lastRoomPort)
+{
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000))
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        QTcpSocket probe;
+        probe.connectToHost(QStringLiteral("127.0.0.1"), lastRoomPort);
+        if (probe.waitForConnected(100))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
 
 inline quint16 freePort()
 {

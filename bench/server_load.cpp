@@ -440,12 +440,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    auto option = [&](const QString &name, int fallback) {
-        const qsizetype i = args.indexOf(name);
-        return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
-    };
-    const int clients = option(QStringLiteral("--clients"), 200);
-    const int seconds = option(QStringLiteral("--seconds"), 300);
+    const int clients = option(args, QStringLiteral("--clients"), 200);
+    const int seconds = option(args, QStringLiteral("--seconds"), 300);
     const int rooms = 4;
     const QString server = QDir(app.applicationDirPath()).filePath(QStringLiteral("../server/gedikhan-server"));
 
@@ -453,29 +449,22 @@ int main(int argc, char *argv[])
     const quint16 web = freePort(), friends = freePort(), firstRoom = freePort();
     QProcess process;
     process.setStandardErrorFile(dir.filePath(QStringLiteral("server.log")));
-    process.start(server, {QStringLiteral("--db"), dir.filePath(QStringLiteral("load.sqlite")), QStringLiteral("--web-port"),
-                           QString::number(web), QStringLiteral("--first-room-port"), QString::number(firstRoom),
-                           QStringLiteral("--rooms"), QString::number(rooms), QStringLiteral("--friends-port"),
-                           QString::number(friends), QStringLiteral("--bots"), QStringLiteral("0"),
-                           QStringLiteral("--login-rate"), QStringLiteral("100000"),
-                           QStringLiteral("--register-rate"), QStringLiteral("100000")});
-    if (!process.waitForStarted(5000)) {
+    const QStringList arguments = {QStringLiteral("--db"), dir.filePath(QStringLiteral("load.sqlite")),
+                                   QStringLiteral("--web-port"), QString::number(web),
+                                   QStringLiteral("--first-room-port"), QString::number(firstRoom),
+                                   QStringLiteral("--rooms"), QString::number(rooms),
+                                   QStringLiteral("--friends-port"), QString::number(friends),
+                                   QStringLiteral("--bots"), QStringLiteral("0"),
+                                   QStringLiteral("--login-rate"), QStringLiteral("100000"),
+                                   QStringLiteral("--register-rate"), QStringLiteral("100000")};
+    if (!startService(process, server, arguments, quint16(firstRoom + rooms - 1))) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(server));
         return 1;
     }
-    QTcpSocket probe;
-    for (int i = 0; i < 100; ++i) {
-        probe.connectToHost(QStringLiteral("127.0.0.1"), quint16(firstRoom + rooms - 1));
-        if (probe.waitForConnected(100))
-            break;
-        probe.abort();
-        QThread::msleep(100);
-    }
-    probe.abort();
     const qint64 pid = process.processId();
     if (args.contains(QStringLiteral("--abuse"))) {
         std::printf("server pid %lld, memory at start %lld KiB\n", pid, residentKiB(pid));
-        const int result = abuse(web, firstRoom, pid, option(QStringLiteral("--phase-seconds"), 20));
+        const int result = abuse(web, firstRoom, pid, option(args, QStringLiteral("--phase-seconds"), 20));
         std::printf("server %s, memory at the end %lld KiB\n",
                     process.state() == QProcess::Running ? "still running" : "ENDED DURING THE RUN", residentKiB(pid));
         process.terminate();

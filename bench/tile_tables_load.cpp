@@ -185,14 +185,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    auto option = [&](const QString &name, int fallback) {
-        const qsizetype i = args.indexOf(name);
-        return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
-    };
-    const int tables = option(QStringLiteral("--tables"), 200);
-    const int chatters = option(QStringLiteral("--chatters"), 50);
-    const int seconds = option(QStringLiteral("--seconds"), 600);
-    const int think = option(QStringLiteral("--think"), 900);
+    const int tables = option(args, QStringLiteral("--tables"), 200);
+    const int chatters = option(args, QStringLiteral("--chatters"), 50);
+    const int seconds = option(args, QStringLiteral("--seconds"), 600);
+    const int think = option(args, QStringLiteral("--think"), 900);
     const int tablesPerRoom = 20;
     const int rooms = (tables + tablesPerRoom - 1) / tablesPerRoom;
     const QString server = QDir(app.applicationDirPath()).filePath(QStringLiteral("../server/gedikhan-server"));
@@ -216,21 +212,16 @@ int main(int argc, char *argv[])
     }
     QProcess process;
     process.setStandardErrorFile(dir.filePath(QStringLiteral("server.log")));
-    process.start(server, {QStringLiteral("--db"), db, QStringLiteral("--web-port"), QString::number(web),
-                           QStringLiteral("--first-room-port"), QString::number(firstRoom), QStringLiteral("--rooms"),
-                           QString::number(rooms), QStringLiteral("--friends-port"), QString::number(friends),
-                           QStringLiteral("--bots"), QStringLiteral("0"), QStringLiteral("--bot-think"),
-                           QString::number(think), QStringLiteral("--login-rate"), QStringLiteral("100000")});
-    if (!process.waitForStarted(5000)) {
+    const QStringList arguments = {QStringLiteral("--db"), db, QStringLiteral("--web-port"), QString::number(web),
+                                   QStringLiteral("--first-room-port"), QString::number(firstRoom),
+                                   QStringLiteral("--rooms"), QString::number(rooms),
+                                   QStringLiteral("--friends-port"), QString::number(friends),
+                                   QStringLiteral("--bots"), QStringLiteral("0"),
+                                   QStringLiteral("--bot-think"), QString::number(think),
+                                   QStringLiteral("--login-rate"), QStringLiteral("100000")};
+    if (!startService(process, server, arguments, quint16(firstRoom + rooms - 1))) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(server));
         return 1;
-    }
-    for (int i = 0; i < 100; ++i) {
-        QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), quint16(firstRoom + rooms - 1));
-        if (probe.waitForConnected(100))
-            break;
-        QThread::msleep(100);
     }
     const qint64 pid = process.processId();
 

@@ -3,6 +3,7 @@
 #include "lobby/OyuncuListesi.h"
 #include "login/Pencereler.h"
 #include "login/Tfrmgiris.h"
+#include "platform/AdliZamanlayici.h"
 #include "platform/Dialogs.h"
 #include "platform/artwork/Artwork.h"
 #include "platform/HtmlView.h"
@@ -49,16 +50,6 @@ QTreeWidget *listView(QWidget *parent, const char *name, const QStringList &capt
     return view;
 }
 
-QTimer *timer(QObject *parent, const char *name, int interval, bool active)
-{
-    auto *t = new QTimer(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setInterval(interval);
-    if (active)
-        t->start();
-    return t;
-}
-
 } // namespace
 
 Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
@@ -78,9 +69,9 @@ Tfrmsalon::Tfrmsalon(Pencereler &pencereler, QWidget *parent)
     connect(ClientSocket1, &ClientSocket::onDisconnect, this, &Tfrmsalon::ClientSocket1Disconnect);
     connect(ClientSocket1, &ClientSocket::onError, this, &Tfrmsalon::ClientSocket1Error);
 
-    tmrping = timer(this, "tmrping", 60000, true);
-    tmrreconnect = timer(this, "tmrreconnect", 60000, false);
-    tmrlistplayerselect = timer(this, "tmrlistplayerselect", 1000, true);
+    tmrping = adliZamanlayici(this, "tmrping", 60000, true);
+    tmrreconnect = adliZamanlayici(this, "tmrreconnect", 60000);
+    tmrlistplayerselect = adliZamanlayici(this, "tmrlistplayerselect", 1000, true);
     connect(tmrping, &QTimer::timeout, this, &Tfrmsalon::tmrpingTimer);
     connect(tmrreconnect, &QTimer::timeout, this, &Tfrmsalon::tmrreconnectTimer);
     connect(tmrlistplayerselect, &QTimer::timeout, this, &Tfrmsalon::tmrlistplayerselectTimer);

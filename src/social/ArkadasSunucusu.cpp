@@ -214,15 +214,8 @@ void ArkadasSunucusu::Arkadas_Ozel_Veri_Isle(const QString &payload, const QStri
         }
         return;
     }
-    Tfrmozel *pencere = g_ark_ozel_pencereler.bul(f.number(0));
-    if (!pencere)
-        return;
-    if (islem == QLatin1String("2"))
-        pencere->PuanBilgileri(payload);
-    else if (islem == QLatin1String("3"))
-        pencere->Mesaj_Yaziyor(f.at(1));
-    else if (islem == QLatin1String("4"))
-        pencere->Mesaj_Izni_Verildi(f.at(1));
+    if (Tfrmozel *pencere = g_ark_ozel_pencereler.bul(f.number(0)))
+        pencere->Durum_Bildirimi(islem, payload, f.at(1));
 }
 
 void ArkadasSunucusu::Arkadas_Ozel_Mesaj_Ac(const QString &nick, const QString &mrenk, const QString &mesaj,

@@ -77,15 +77,9 @@ void OzelMesajlar::Ozel_Mesaj_Veri_Isle(const QString &payload, const QString &i
         return;
     }
     Tfrmozel *pencere = g_ozel_pencereler.bul(f.number(0));
-    if (!pencere)
+    if (!pencere || pencere->Durum_Bildirimi(islem, payload, f.at(1)))
         return;
-    if (islem == QLatin1String("2"))
-        pencere->PuanBilgileri(payload);
-    else if (islem == QLatin1String("3"))
-        pencere->Mesaj_Yaziyor(f.at(1));
-    else if (islem == QLatin1String("4"))
-        pencere->Mesaj_Izni_Verildi(f.at(1));
-    else if (islem == QLatin1String("5"))
+    if (islem == QLatin1String("5"))
         oturum_.Genel_NudgeWindow(pencere, 3, true);
 }
 

@@ -3,6 +3,7 @@
 
 #include "lobby/GlobalBilgiler.h"
 #include "lobby/OyuncuKayitlari.h"
+#include "platform/AdliZamanlayici.h"
 #include "platform/ClickLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/EnterKey.h"
@@ -32,16 +33,6 @@ namespace {
 
 const QChar F = wire::kAlanAyraci;
 const QString kCevrimDisi = QStringLiteral("Oyuncu çevrim dışı");
-
-QTimer *zamanlayici(QObject *parent, const char *name, int interval, bool active)
-{
-    auto *t = new QTimer(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setInterval(interval);
-    if (active)
-        t->start();
-    return t;
-}
 
 QToolButton *kucukDugme(QWidget *parent, const char *name, const QString &caption, const QString &hint, int x, int y)
 {
@@ -215,10 +206,10 @@ void Tfrmozel::Kontrolleri_Olustur()
     PopupKopyala->addAction(QStringLiteral("Seçili Kısmı Kopyala"), this, &Tfrmozel::SeciliKismiKopyalaClick)
         ->setObjectName(QStringLiteral("SeciliKismiKopyala"));
 
-    Timer1 = zamanlayici(this, "Timer1", 1000, true);
-    tmryaziyor = zamanlayici(this, "tmryaziyor", 1000, true);
-    tmrtitresim = zamanlayici(this, "tmrtitresim", 15000, false);
-    timersikayet = zamanlayici(this, "timersikayet", 15000, false);
+    Timer1 = adliZamanlayici(this, "Timer1", 1000, true);
+    tmryaziyor = adliZamanlayici(this, "tmryaziyor", 1000, true);
+    tmrtitresim = adliZamanlayici(this, "tmrtitresim", 15000);
+    timersikayet = adliZamanlayici(this, "timersikayet", 15000);
     connect(Timer1, &QTimer::timeout, this, &Tfrmozel::Timer1Timer);
     connect(tmryaziyor, &QTimer::timeout, this, &Tfrmozel::tmryaziyorTimer);
     connect(tmrtitresim, &QTimer::timeout, this, &Tfrmozel::tmrtitresimTimer);
@@ -302,6 +293,19 @@ void Tfrmozel::timersikayetTimer()
 {
     timersikayet->stop();
     btnsikayet->setEnabled(true);
+}
+
+bool Tfrmozel::Durum_Bildirimi(const QString &islem, const QString &payload, const QString &deger)
+{
+    if (islem == QLatin1String("2"))
+        PuanBilgileri(payload);
+    else if (islem == QLatin1String("3"))
+        Mesaj_Yaziyor(deger);
+    else if (islem == QLatin1String("4"))
+        Mesaj_Izni_Verildi(deger);
+    else
+        return false;
+    return true;
 }
 
 void Tfrmozel::Mesaj_Yaziyor(const QString &islem)

@@ -44,6 +44,9 @@ public:
     void PuanBilgileri(const QString &str);
 
     void Mesaj_Yaziyor(const QString &islem);
+    // The state lines both servers send about an open conversation: "2" the profile, "3" typing,
+    // "4" permission given (deger is the line's second field). False for any other kind.
+    bool Durum_Bildirimi(const QString &islem, const QString &payload, const QString &deger);
     void Oyuncu_Offline();
     void Engel_Izin_Butonlari();
     // The head of a fresh page and its background.

@@ -1,6 +1,7 @@
 #include "table/MasaSohbeti.h"
 
 #include "lobby/SalonOturumu.h"
+#include "platform/AdliZamanlayici.h"
 #include "platform/EnterKey.h"
 #include "platform/HtmlView.h"
 #include "platform/Services.h"
@@ -73,9 +74,7 @@ const MasaSohbeti::Ikram MasaSohbeti::kIkramlar[4] = {
 MasaSohbeti::MasaSohbeti(Tfrmoyunmasasi &masa) : SohbetParcasi(masa)
 {
     auto zamanlayici = [&](const char *name, int aralik, void (MasaSohbeti::*tik)()) {
-        auto *t = new QTimer(&masa_);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(aralik);
+        QTimer *t = adliZamanlayici(&masa_, name, aralik);
         connect(t, &QTimer::timeout, this, tik);
         return t;
     };

@@ -1,6 +1,7 @@
 // The table window's controls at their places, and its timers.
 #include "table/Tfrmoyunmasasi.h"
 
+#include "platform/AdliZamanlayici.h"
 #include "platform/HtmlView.h"
 #include "platform/Simgeler.h"
 #include "platform/artwork/Artwork.h"
@@ -271,9 +272,7 @@ void Tfrmoyunmasasi::Sohbet_Olustur()
 void Tfrmoyunmasasi::Zamanlayicilari_Olustur()
 {
     auto zamanlayici = [this](const char *name, int aralik, void (Tfrmoyunmasasi::*tik)()) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(aralik);
+        QTimer *t = adliZamanlayici(this, name, aralik);
         connect(t, &QTimer::timeout, this, tik);
         return t;
     };
@@ -282,9 +281,7 @@ void Tfrmoyunmasasi::Zamanlayicilari_Olustur()
     tmroyunsure = zamanlayici("tmroyunsure", 1000, &Tfrmoyunmasasi::tmroyunsureTimer);
     tmrtitresim = zamanlayici("tmrtitresim", 10000, &Tfrmoyunmasasi::tmrtitresimTimer);
     Timeruyari = zamanlayici("Timeruyari", 3000, &Tfrmoyunmasasi::TimeruyariTimer);
-    Timer_temizle = new QTimer(this);
-    Timer_temizle->setObjectName(QStringLiteral("Timer_temizle"));
-    Timer_temizle->setInterval(30000);
+    Timer_temizle = adliZamanlayici(this, "Timer_temizle", 30000);
     timerpuandegisimi = zamanlayici("timerpuandegisimi", 1000, &Tfrmoyunmasasi::timerpuandegisimiTimer);
     timerpuandegisimi->start();
 }

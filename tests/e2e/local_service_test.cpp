@@ -99,11 +99,7 @@ TEST_F(YerelSunucu, TwoClientsSeeEachOtherComeAndGo)
 
 TEST_F(YerelSunucu, AManagerKicksAMemberAndTheClientSeesTheClose)
 {
-    Member op;
-    op.nick = QStringLiteral("yonetici");
-    op.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
-    op.level = 2;
-    ASSERT_NE(local.service->storage().addMember(op), 0);
+    ASSERT_NE(local.addMember(QStringLiteral("yonetici"), 2), 0);
     LineClient manager;
     ASSERT_TRUE(manager.connectTo(local.roomPort()));
     ASSERT_TRUE(manager.login(QStringLiteral("yonetici"), QStringLiteral("parola1")).startsWith(QLatin1String(":012")));

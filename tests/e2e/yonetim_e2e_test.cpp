@@ -32,14 +32,7 @@ class YonetimUcUca : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(local.start()) << local.error.toStdString(); }
 
-    void add(const QString &nick, int level)
-    {
-        Member m;
-        m.nick = nick;
-        m.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
-        m.level = level;
-        ASSERT_NE(local.service->storage().addMember(m), 0);
-    }
+    void add(const QString &nick, int level) { ASSERT_NE(local.addMember(nick, level), 0); }
     bool logIn(ClientHarness &client, const QString &nick)
     {
         return client.logInThroughLoader(QUrl(local.webBase()), nick, QStringLiteral("parola1"));

@@ -20,23 +20,8 @@ class Yonetim2 : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(local.start()) << local.error.toStdString(); }
 
-    void add(const QString &nick, int level)
-    {
-        Member m;
-        m.nick = nick;
-        m.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
-        m.level = level;
-        local.service->storage().addMember(m);
-    }
-    int enter(LineClient &c, const QString &nick, int level, int k = 0)
-    {
-        add(nick, level);
-        EXPECT_TRUE(c.connectTo(local.roomPort(k)));
-        EXPECT_TRUE(c.login(nick, QStringLiteral("parola1")).startsWith(QLatin1String(":012")));
-        const int id = Veri_Parcala(c.payload(QStringLiteral(":104 ")), F).number(10);
-        EXPECT_FALSE(c.waitFor(QStringLiteral(":900 101")).isEmpty());
-        return id;
-    }
+    void add(const QString &nick, int level) { local.addMember(nick, level); }
+    int enter(LineClient &c, const QString &nick, int level, int k = 0) { return local.enter(c, nick, level, k); }
     QString login(const QString &nick, int k = 0)
     {
         LineClient c;

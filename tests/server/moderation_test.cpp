@@ -14,20 +14,7 @@ class Yonetim : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(local.start()) << local.error.toStdString(); }
 
-    // Registers the nick at the level and logs it in to room k; returns its member number.
-    int enter(LineClient &c, const QString &nick, int level, int k = 0)
-    {
-        Member m;
-        m.nick = nick;
-        m.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
-        m.level = level;
-        local.service->storage().addMember(m);
-        EXPECT_TRUE(c.connectTo(local.roomPort(k)));
-        EXPECT_TRUE(c.login(nick, QStringLiteral("parola1")).startsWith(QLatin1String(":012")));
-        const int id = Veri_Parcala(c.payload(QStringLiteral(":104 ")), F).number(10);
-        EXPECT_FALSE(c.waitFor(QStringLiteral(":900 101")).isEmpty());
-        return id;
-    }
+    int enter(LineClient &c, const QString &nick, int level, int k = 0) { return local.enter(c, nick, level, k); }
     static QString notice(LineClient &c) { return Veri_Parcala(c.payload(QStringLiteral(":140 ") + F), F).items().value(5); }
 
     LocalService local;
@@ -37,11 +24,7 @@ TEST_F(Yonetim, ManagersGetTheirMenuOthersDoNot)
 {
     for (int level : {0, 1, 4}) {
         const QString nick = QStringLiteral("seviye%1").arg(level);
-        Member m;
-        m.nick = nick;
-        m.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
-        m.level = level;
-        local.service->storage().addMember(m);
+        local.addMember(nick, level);
         LineClient c;
         ASSERT_TRUE(c.connectTo(local.roomPort()));
         ASSERT_TRUE(c.login(nick, QStringLiteral("parola1")).startsWith(QLatin1String(":012")));
@@ -236,21 +219,9 @@ TEST(YonetimSeviyeleri, NoRequestReachesAboveTheSendersLevel)
             LocalService local;
             ASSERT_TRUE(local.start());
             Storage &storage = local.service->storage();
-            auto enter = [&](LineClient &c, const QString &nick, int level) {
-                Member m;
-                m.nick = nick;
-                m.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
-                m.level = level;
-                storage.addMember(m);
-                EXPECT_TRUE(c.connectTo(local.roomPort()));
-                EXPECT_TRUE(c.login(nick, QStringLiteral("parola1")).startsWith(QLatin1String(":012")));
-                const int id = Veri_Parcala(c.payload(QStringLiteral(":104 ")), F).number(10);
-                EXPECT_FALSE(c.waitFor(QStringLiteral(":900 101")).isEmpty());
-                return id;
-            };
             LineClient actor, target;
-            enter(actor, QStringLiteral("yapan"), actorLevel);
-            const int otherId = enter(target, other, otherLevel);
+            local.enter(actor, QStringLiteral("yapan"), actorLevel);
+            const int otherId = local.enter(target, other, otherLevel);
             Ban ban;
             ban.nick = QStringLiteral("cezali");
             ban.byNick = other;

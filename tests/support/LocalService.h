@@ -3,11 +3,13 @@
 // link gedikhan_server_core include it.
 #pragma once
 
+#include "LineClient.h"
 #include "Passwords.h"
 #include "Room.h"
 #include "Service.h"
 #include "WebServer.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 struct LocalService {
@@ -35,6 +37,32 @@ struct LocalService {
     Room &room(int k = 0) const { return *service->rooms().at(k); }
     quint16 roomPort(int k = 0) const { return room(k).port(); }
     QString webBase() const { return service->web()->base(); }
+
+    // A member with the tests' password, kTestPassword, at the level; returns its number (0 when
+    // the nick is taken).
+    static constexpr const char *kTestPassword = "parola1";
+    qint64 addMember(const QString &nick, int level = 0) const
+    {
+        Member m;
+        m.nick = nick;
+        m.passwordHash = passwords::hash(QLatin1String(kTestPassword), true);
+        m.level = level;
+        return service->storage().addMember(m);
+    }
+    // Registers the nick at the level and logs it in to room k over c; returns the member number
+    // the room gave it, once the room's opening lines have come.
+    int enter(LineClient &c, const QString &nick, int level = 0, int k = 0) const
+    {
+        addMember(nick, level);
+        const bool in = c.connectTo(roomPort(k))
+                        && c.login(nick, QLatin1String(kTestPassword)).startsWith(QLatin1String(":012"));
+        EXPECT_TRUE(in) << qPrintable(nick) << " was not let in";
+        if (!in)
+            return -1;
+        const int id = Veri_Parcala(c.payload(QStringLiteral(":104 ")), wire::kAlanAyraci).number(10);
+        EXPECT_FALSE(c.waitFor(QStringLiteral(":900 101")).isEmpty()) << qPrintable(nick) << " got no opening lines";
+        return id;
+    }
 
     ServerConfig config;
     std::unique_ptr<Service> service;

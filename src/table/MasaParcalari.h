@@ -47,6 +47,8 @@ public:
     virtual void Yuzbir_El_Acma_Yazilari(const QString &str) { (void)str; }
     virtual void yazboz_bilgileri(const QString &str) { (void)str; }
     virtual void Okey_Biten_Eli_Goster(const QString &str) { (void)str; }
+    // Draws what lies in the meld areas again over fresh surfaces (after the window's colour changed).
+    virtual void Acma_Alanlarini_Ciz() {}
 };
 
 // Cards: the hand, bidding, trump, buried cards and tricks.

@@ -126,8 +126,8 @@ void Tfrmoyunmasasi::Acma_Alanlari_Temizle()
 {
     QImage seri(img_serialan->size() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
     seri.fill(Qt::transparent);
-    QImage cift(img_ciftalan->size() + QSize(20, 20), QImage::Format_RGB888);
-    cift.fill(palette().color(QPalette::Window));
+    QImage cift(img_ciftalan->size() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    cift.fill(acma_alanlari_saydam_ ? QColor(Qt::transparent) : palette().color(QPalette::Window));
     QPainter p(&seri);
     p.setPen(Qt::white);
     if (MasaKontrol.oyun_turu == 1)

@@ -227,4 +227,6 @@ private:
     std::unique_ptr<TasParcasi> tas_;
     std::unique_ptr<KartParcasi> kart_;
     std::unique_ptr<SohbetParcasi> sohbet_;
+    // After "Renk" the meld areas are see-through, so that the member's own colour shows under them.
+    bool acma_alanlari_saydam_ = false;
 };

@@ -53,4 +53,7 @@ void Tfrmoyunmasasi::btnrenkClick()
     QPalette p = palette();
     p.setColor(QPalette::Window, renk);
     setPalette(p);
+    acma_alanlari_saydam_ = true;
+    Acma_Alanlari_Temizle();
+    tas_->Acma_Alanlarini_Ciz();
 }

@@ -556,6 +556,11 @@ void TasOyunu::Gosterge_Goster()
     Gonder(QStringLiteral(":545 "));
 }
 
+void TasOyunu::Acma_Alanlarini_Ciz()
+{
+    alanlar_->Yeniden_Ciz();
+}
+
 void TasOyunu::Okey_Biten_Eli_Goster(const QString &str)
 {
     const Fields f = Veri_Parcala(str, F);

@@ -38,6 +38,7 @@ public:
     void Oyun_YanTas_Islemleri(int islem, const QString &str) override;
     void Oyun_Yerden_Tas_Cekildi(const QString &str) override;
     void Okey_Biten_Eli_Goster(const QString &str) override;
+    void Acma_Alanlarini_Ciz() override;
     void Yuzbir_Yere_Acilan_Taslar(const QString &str, int islem) override;
     void Yuzbir_Yere_Acilan_Taslar_Sadece_Ciz(const QString &str, int islem) override;
     void Yuzbir_Genel_Alan_Taslar_Sadece_Ciz(const QString &str, int islem) override;

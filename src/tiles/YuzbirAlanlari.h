@@ -63,6 +63,9 @@ public:
     int Seri_Hucresi(int satir, int sutun) const { return seriHucre_[std::size_t(satir)][std::size_t(sutun)]; }
     int Cift_Hucresi(int satir, int indeks) const { return ciftHucre_[std::size_t(satir)][std::size_t(indeks)]; }
 
+    // Fresh surfaces with every laid tile on them.
+    void Yeniden_Ciz();
+
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
@@ -70,7 +73,6 @@ private:
     bool Koyma_Sirasi_Var(const QString &cekmediniz);
     void Seri_Satir_Ciz(int satir, const SeriSatiri &s);
     void Cift_Satir_Ciz(int satir, const CiftSatiri &c);
-    void Yeniden_Ciz();
     void Rack_Tasi_Bosalt(int slot);
     void Puan_Goster(int tur);
     void Anlik_Goruntu_Al();

@@ -324,4 +324,25 @@ TEST_F(Yuzbir, ATableWithLaidSeriesAndPairsLooksRight)
     EXPECT_EQ(alanlar->Cift_Hucresi(12, 1), 27);
 }
 
+// "Renk" makes the meld areas see-through over the member's colour and keeps what lies on them.
+TEST_F(Yuzbir, RenkLeavesTheMeldAreasSeeThroughWithTheirTiles)
+{
+    oyna(1);
+    gonder(QStringLiteral(":421 5") + A + QStringLiteral("1*16-16-"));
+    const QImage once = masa->img_ciftalan->pixmap().toImage();
+    const QPoint bos(100, 250);   // a spot of the pair area no tile covers
+    EXPECT_EQ(once.pixelColor(bos).alpha(), 255);
+    h.dialogs.colors = {QColor(Qt::darkCyan)};
+    masa->btnrenk->click();
+    const QImage sonra = masa->img_ciftalan->pixmap().toImage();
+    EXPECT_EQ(sonra.pixelColor(bos).alpha(), 0) << "the old colour would show as a box on the new one";
+    EXPECT_EQ(alanlar->Cift_Hucresi(1, 0), 16);
+    const QPoint tas(8, 8);       // inside the first pair's first tile
+    ASSERT_NE(once.pixelColor(tas), once.pixelColor(bos));
+    EXPECT_EQ(sonra.pixelColor(tas), once.pixelColor(tas));
+    // A later redraw (the next laid row) keeps the areas see-through.
+    gonder(QStringLiteral(":421 5") + A + QStringLiteral("2*17-17-"));
+    EXPECT_EQ(masa->img_ciftalan->pixmap().toImage().pixelColor(bos).alpha(), 0);
+}
+
 } // namespace

@@ -261,6 +261,11 @@ void Room::admit(Session &s, const Member &member)
         refuse(s, QStringLiteral("Bu salon şu an kapalı."));
         return;
     }
+    if (settings_.endDate != 0 && settings_.endDate <= now && member.level < 2) {
+        refuse(s, QStringLiteral("Bu salonun süresi %1 tarihinde doldu; salona şu an yalnızca yöneticiler girebilir.")
+                      .arg(QDateTime::fromSecsSinceEpoch(settings_.endDate).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+        return;
+    }
     if (const auto ban = storage.activeBan(member.nick, info_.number, now); ban && ban->blacklist) {
         refuse(s, QStringLiteral("Bu salonun kara listesindesiniz. Süreniz %1 tarihinde bitecek.")
                       .arg(QDateTime::fromSecsSinceEpoch(ban->until).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
@@ -270,6 +275,18 @@ void Room::admit(Session &s, const Member &member)
         refuse(s, QStringLiteral("Banlısınız. Banınız %1 tarihinde bitecek. Sebep: %2")
                       .arg(QDateTime::fromSecsSinceEpoch(ban->until).toString(QStringLiteral("dd.MM.yyyy HH:mm")),
                            ban->reason.isEmpty() ? QStringLiteral("-") : ban->reason));
+        return;
+    }
+    // A manager under a manager or level penalty enters only the room the penalty was given in.
+    const QStringList confining = {QStringLiteral("Yönetici Cezası"), QStringLiteral("Seviye Cezası")};
+    if (const auto p = storage.activePenalty(member.nick, confining, now); p && p->room != info_.number) {
+        const Room *there = service_.roomByNumber(p->room);
+        refuse(s, QStringLiteral("%1 süresince yalnızca cezanın verildiği salona (%2) giriş yapabilirsiniz. Cezanız %3 "
+                                 "tarihinde bitecek.")
+                      .arg(p->kind,
+                           there ? QStringLiteral("%1 - %2").arg(p->room).arg(there->info().name) : QString::number(p->room),
+                           QDateTime::fromSecsSinceEpoch(p->created + qint64(p->hours) * 3600)
+                               .toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
         return;
     }
     const auto kicked = kickedUntil_.constFind(Storage::nickKey(member.nick));
@@ -300,6 +317,8 @@ void Room::admit(Session &s, const Member &member)
     s.creditFrom = now;
     members_[s.id] = &s;
     seen_[Storage::nickKey(member.nick)] = now;
+    if (!member.bot)
+        storage.recordLogin(member.nick, s.address, now);
     service_.enterOnline(s);
     qInfo("room %d: %s (member %d) entered from %s", info_.number, qPrintable(member.nick), s.id, qPrintable(s.address));
 

@@ -44,6 +44,7 @@ struct RoomSettings {
     bool contest = false;
     bool tournament = false;
     QString requestedName;             // a new room name waiting for the management's approval
+    qint64 endDate = 0;                // seconds since the epoch the room runs until; 0: no end
 
     static QStringList defaultGameSettings();
 };
@@ -155,6 +156,8 @@ private:
     void leaveTable(Session &s, int number);
     QString tableState(const Table &t, const Session &s) const;
     QString tableSettingsError(int kind, bool partners, int hands) const;
+    // A member disqualified from this room's tournament gets no seat at a tournament table.
+    bool tournamentRefused(Session &s, const Table &t);
 
     // Administration (RoomAdmin.cpp): the commands of the managers' menu beyond the basic ones,
     // appointments, penalties, the room list; settings kept in the database.
@@ -165,6 +168,10 @@ private:
     void blacklistAdd(Session &manager, const QStringList &fields);
     void penalise(Session &manager, const QStringList &fields, const QString &kind, int hours);
     void sendPenalties(Session &s, const QString &nick);
+    // Why the nick cannot be made a manager now (a manager penalty running), empty when it can.
+    QString appointmentBlock(const QString &nick) const;
+    // A line for every member of level 6 and up in the service.
+    void toUpperManagement(const QString &line);
     bool seenSince(const QString &nick, qint64 since) const;
     void loadSettings();
     void saveSettings();

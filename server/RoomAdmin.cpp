@@ -41,6 +41,18 @@ QString flag(bool b)
     return b ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// "üstün başarı ödülü (2), üstün hizmet ödülü (1)"
+QString countsText(const QList<QPair<QString, int>> &counts)
+{
+    QStringList parts;
+    for (const auto &[kind, n] : counts)
+        parts << QStringLiteral("%1 (%2)").arg(kind).arg(n);
+    return parts.join(QStringLiteral(", "));
+}
+
+const QString kRoomAward = QStringLiteral("en iyi salon yönetimi ödülü");
+const QString kManagerPenalty = QStringLiteral("Yönetici Cezası");
+
 } // namespace
 
 QString Room::levelTitle(int level)
@@ -89,6 +101,12 @@ void Room::loadSettings()
     on("spectatorsClosed", settings_.spectatorsClosed);
     on("tableNamesClosed", settings_.tableNamesClosed);
     on("managementChatOff", settings_.managementChatOff);
+    text("requestedName", settings_.requestedName);
+    if (const qint64 end = v.value(QStringLiteral("endDate")).toLongLong(); end > 0)
+        settings_.endDate = end;
+    // A name the management approved replaces the built-in one.
+    if (const QString name = v.value(QStringLiteral("name")); !name.isEmpty())
+        info_.name = name;
     const QStringList game = v.value(QStringLiteral("game")).split(R);
     if (game.size() == 30)
         settings_.gameSettings = game;
@@ -115,6 +133,8 @@ void Room::saveSettings()
         {"tableNamesClosed", flag(c.tableNamesClosed)},
         {"managementChatOff", flag(c.managementChatOff)},
         {"game", c.gameSettings.join(R)},
+        {"requestedName", c.requestedName},
+        {"endDate", c.endDate > 0 ? QString::number(c.endDate) : QString()},
     };
     for (const auto &[key, value] : values)
         st.setRoomValue(n, QLatin1String(key), value);
@@ -154,6 +174,7 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
     };
     auto award = [&](const QString &name) {
         if (Session *t = below(2)) {
+            storage.addAward(Award{t->member.nick, name, info_.number, managerNick, Service::now()});
             t->send(QStringLiteral(":912 ") + managerNick + QStringLiteral(" size ") + name + QStringLiteral(" verdi.")
                     + R + QStringLiteral("3"));
             notice(s, t->member.nick + QStringLiteral(" adlı yöneticiye ") + name + QStringLiteral(" verildi."));
@@ -163,6 +184,8 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
         Session *t = below(level + 1);
         if (!t)
             return;
+        if (const QString why = appointmentBlock(t->member.nick); !why.isEmpty())
+            return notice(s, why);
         const QString number = QString::number(++offerSerial_);
         offers_.insert(t->id, Offer{level, s.id, number});
         t->send(QStringLiteral(":913 ") + QString::number(level) + F + levelTitle(s.member.level) + F + managerNick + F
@@ -172,6 +195,31 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
     auto everyRoom = [&](const QString &text) {
         for (Room *room : service_.rooms())
             room->announce(text);
+    };
+    // A text to the upper management, as a line of their chat from this manager.
+    auto toManagement = [&](const QString &text) {
+        toUpperManagement(QStringLiteral(":902 ") + managerNick + F + QString::number(s.member.nickColour) + F + F
+                          + QString::number(chatIcon(s.member)) + F + QString::number(s.member.messageColour) + F
+                          + text);
+    };
+    auto otherNicks = [&](const QString &nick) {
+        const QStringList others = storage.otherNicks(nick);
+        notice(s, others.isEmpty() ? QString(nick + QStringLiteral(" adlı üyenin başka nicki bulunamadı."))
+                                   : QString(nick + QStringLiteral(" adlı üyenin diğer nickleri: ") + others.join(QStringLiteral(", "))));
+    };
+    auto disqualify = [&](Disqualification::Kind kind, const QString &from) {
+        const auto reason = typed(at(fields, 1));
+        if (!reason)
+            return notice(s, QStringLiteral("Sebep çok uzun."));
+        Session *t = below(2);
+        if (!t)
+            return;
+        storage.addDisqualification(
+            Disqualification{t->member.nick, kind, info_.number, *reason, managerNick, Service::now()});
+        t->send(QStringLiteral(":912 ") + managerNick + QStringLiteral(" tarafından ") + from
+                + QStringLiteral(" diskalifiye edildiniz.") + (reason->isEmpty() ? QString() : QStringLiteral(" Sebep: ") + *reason)
+                + R + QStringLiteral("2"));
+        announce(t->member.nick + QLatin1Char(' ') + from + QStringLiteral(" diskalifiye edildi."));
     };
 
     struct Command {
@@ -246,9 +294,17 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
                  notice(s, QStringLiteral("%1 adlı yöneticinin seviyesi %2 oldu.").arg(m->nick).arg(std::max(0, m->level - 1)));
              }
          }}},
+        {QStringLiteral("115"), {2, [&] {
+             if (Session *t = below(2)) {
+                 const auto awards = storage.awardCounts(t->member.nick);
+                 notice(s, t->member.nick + QStringLiteral(" yönetici seviyesi: ") + QString::number(t->member.level)
+                               + (awards.isEmpty() ? QStringLiteral(". Ödülü yok.")
+                                                   : QStringLiteral(". Ödülleri: ") + countsText(awards) + QLatin1Char('.')));
+             }
+         }}},
         {QStringLiteral("117"), {2, [&] {
              if (Session *t = below(2))
-                 notice(s, t->member.nick + QStringLiteral(" adlı üyenin başka nicki bulunamadı."));
+                 otherNicks(t->member.nick);
          }}},
         {QStringLiteral("118"), {2, [&] {
              const QString nick = at(fields, 1).trimmed();
@@ -257,7 +313,7 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
                  return;
              }
              if (const auto m = byNick(nick))
-                 notice(s, m->nick + QStringLiteral(" adlı üyenin başka nicki bulunamadı."));
+                 otherNicks(m->nick);
          }}},
         {QStringLiteral("119"), {1, [&] {
              if (s.member.level > 5) {
@@ -271,12 +327,14 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
         {QStringLiteral("121"), {2, [&] { award(QStringLiteral("üstün hizmet ödülü")); }}},
         {QStringLiteral("208"), {6, [&] { award(QStringLiteral("başarılı yönetici ödülü")); }}},
         {QStringLiteral("209"), {6, [&] { award(QStringLiteral("anlayışlı ve yardımsever yönetici ödülü")); }}},
-        {QStringLiteral("210"), {7, [&] { announce(QStringLiteral("Salona en iyi salon yönetimi ödülü verildi.")); }}},
+        {QStringLiteral("210"), {7, [&] {
+             storage.addAward(Award{QString(), kRoomAward, info_.number, managerNick, Service::now()});
+             announce(QStringLiteral("Salona en iyi salon yönetimi ödülü verildi."));
+         }}},
         {QStringLiteral("210-1"), {8, [&] { award(QStringLiteral("üst yönetim ödülü")); }}},
         {QStringLiteral("122"), {4, [&] {
              settings_.managementChatOff = !settings_.managementChatOff;
-             broadcast(QStringLiteral(":900 122") + F
-                       + (settings_.managementChatOff ? QStringLiteral("off") : QStringLiteral("on")));
+             broadcast(QStringLiteral(":900 122%1%2").arg(F, settings_.managementChatOff ? QStringLiteral("off") : QStringLiteral("on")));
          }}},
         {QStringLiteral("123"), {1, [&] {
              settings_.managersMessage.clear();
@@ -288,7 +346,19 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
                  notice(s, QStringLiteral("Salon adı 1 ile 40 harf arasında olmalı."));
                  return;
              }
+             if (name->contains(QLatin1String("{}")))
+                 return notice(s, QStringLiteral("Salon adında {} kullanılamaz."));
+             if (s.member.level >= 6) {
+                 // The upper management's own request is its approval.
+                 info_.name = *name;
+                 settings_.requestedName.clear();
+                 storage.setRoomValue(info_.number, QStringLiteral("name"), *name);
+                 qInfo("room %d: %s renamed the room", info_.number, qPrintable(managerNick));
+                 announce(QStringLiteral("Salonun adı %1 olarak değiştirildi.").arg(*name));
+                 return;
+             }
              settings_.requestedName = *name;
+             toManagement(QStringLiteral("(Salon %1 ad talebi) Yeni salon adı: ").arg(info_.number) + *name);
              notice(s, QStringLiteral("Salon adı talebiniz yönetime iletildi."));
          }}},
         {QStringLiteral("125"), {2, [&] { blacklistAdd(s, fields); }}},
@@ -301,6 +371,7 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
          }}},
         {QStringLiteral("132"), {4, [&] {
              settings_.tournament = false;
+             storage.clearTournamentDisqualifications(info_.number);
              announce(QStringLiteral("Salon turnuvası bitti."));
          }}},
         {QStringLiteral("203"), {6, [&] {
@@ -326,13 +397,7 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
              const auto text = typed(at(fields, 0));
              if (!text || text->isEmpty())
                  return;
-             const QString line = QStringLiteral(":902 ") + managerNick + F + QString::number(s.member.nickColour) + F + F
-                                  + QString::number(chatIcon(s.member)) + F + QString::number(s.member.messageColour)
-                                  + F + QStringLiteral("(Salon %1 mesajı) ").arg(info_.number) + *text;
-             for (Room *room : service_.rooms())
-                 for (const auto &[id, other] : room->members())
-                     if (other->member.level >= 6)
-                         other->send(line);
+             toManagement(QStringLiteral("(Salon %1 mesajı) ").arg(info_.number) + *text);
              notice(s, QStringLiteral("Mesajınız salon yönetimine iletildi."));
          }}},
         {QStringLiteral("211"), {2, [&] {
@@ -348,15 +413,9 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
              t->abort();
              notice(s, nick + QStringLiteral(" sistemden düşürüldü."));
          }}},
-        {QStringLiteral("212"), {2, [&] {
-             if (Session *t = below(2))
-                 announce(t->member.nick + QStringLiteral(" salon turnuvasından diskalifiye edildi."));
-         }}},
-        {QStringLiteral("213"), {2, [&] {
-             if (Session *t = below(2))
-                 announce(t->member.nick + QStringLiteral(" salon klasmanından diskalifiye edildi."));
-         }}},
-        {QStringLiteral("313"), {6, [&] { penalise(s, fields, QStringLiteral("Yönetici Cezası"), 168); }}},
+        {QStringLiteral("212"), {2, [&] { disqualify(Disqualification::Kind::Tournament, QStringLiteral("salon turnuvasından")); }}},
+        {QStringLiteral("213"), {2, [&] { disqualify(Disqualification::Kind::Ranking, QStringLiteral("klasmandan")); }}},
+        {QStringLiteral("313"), {6, [&] { penalise(s, fields, kManagerPenalty, 168); }}},
         {QStringLiteral("317"), {6, [&] { penalise(s, fields, QStringLiteral("Seviye Cezası"), 72); }}},
         {QStringLiteral("318"), {6, [&] { penalise(s, fields, QStringLiteral("Uyarı Cezası"), 24); }}},
         {QStringLiteral("314"), {6, [&] {
@@ -366,6 +425,8 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
          }}},
         {QStringLiteral("315"), {7, [&] {
              if (Session *t = below(6)) {
+                 if (const QString why = appointmentBlock(t->member.nick); !why.isEmpty())
+                     return notice(s, why);
                  setLevel(t->member, 5);
                  notice(s, t->member.nick + QStringLiteral(" salona As Admin olarak atandı."));
              }
@@ -374,12 +435,39 @@ bool Room::adminCommand(Session &s, const QString &sub, const QStringList &field
              notice(s, QStringLiteral("%1 adlı yöneticinin işlemi onaylandı.").arg(wire::userText(at(fields, 1)).left(40)));
          }}},
         {QStringLiteral("321"), {6, [&] { sendPenalties(s, at(fields, 1).trimmed()); }}},
-        {QStringLiteral("401"), {6, [&] { notice(s, QStringLiteral("Salon süresi 1 gün uzatıldı.")); }}},
+        {QStringLiteral("400"), {0, [&] {
+             const qint64 now = Service::now();
+             const QString time = settings_.endDate == 0 ? QStringLiteral("Salon süresi sınırsız.")
+                                  : settings_.endDate > now
+                                      ? QStringLiteral("Salon süresi %1 tarihinde bitiyor.").arg(stamp(settings_.endDate))
+                                      : QStringLiteral("Salon süresi %1 tarihinde doldu.").arg(stamp(settings_.endDate));
+             const auto awards = storage.awardCounts(QString(), info_.number);
+             notice(s, QStringLiteral("Salon %1 - %2: %3 oyuncu, %4 masa. ")
+                           .arg(info_.number)
+                           .arg(info_.name)
+                           .arg(present())
+                           .arg(tables_.size())
+                       + time
+                       + (awards.isEmpty() ? QStringLiteral(" Salonun ödülü yok.")
+                                           : QStringLiteral(" Salon ödülleri: ") + countsText(awards) + QLatin1Char('.'))
+                       + (settings_.requestedName.isEmpty() || s.member.level < 2
+                              ? QString()
+                              : QStringLiteral(" Onay bekleyen salon adı: ") + settings_.requestedName));
+         }}},
+        {QStringLiteral("401"), {6, [&] {
+             if (settings_.endDate == 0)
+                 return notice(s, QStringLiteral("Salonun süresi sınırsız; uzatılacak bir bitiş tarihi yok."));
+             settings_.endDate = std::max(Service::now(), settings_.endDate) + 86400;
+             notice(s, QStringLiteral("Salon süresi 1 gün uzatıldı. Yeni bitiş tarihi: %1").arg(stamp(settings_.endDate)));
+         }}},
         {QStringLiteral("402"), {6, [&] {
-             const bool closed = settings_.closed;
+             // The management's decisions outlive a reset: open or closed, the end date, a pending name.
+             const RoomSettings kept = settings_;
              settings_ = RoomSettings{};
              settings_.gameSettings = RoomSettings::defaultGameSettings();
-             settings_.closed = closed;
+             settings_.closed = kept.closed;
+             settings_.endDate = kept.endDate;
+             settings_.requestedName = kept.requestedName;
              broadcast(QStringLiteral(":900 17") + F + QString::number(settings_.pattern) + F
                        + QString::number(settings_.backgroundColour) + F + QString::number(settings_.textColour));
              broadcast(QStringLiteral(":900 126") + F + settings_.gameSettings.join(R));
@@ -473,6 +561,23 @@ void Room::penalise(Session &manager, const QStringList &fields, const QString &
                 + QStringLiteral(" verdi. Sebep: ") + p.reason + R + QStringLiteral("2"));
 }
 
+QString Room::appointmentBlock(const QString &nick) const
+{
+    const auto p = service_.storage().activePenalty(nick, {kManagerPenalty}, Service::now());
+    if (!p)
+        return {};
+    return QStringLiteral("%1 adlı üyenin yönetici cezası %2 tarihinde bitecek; o zamana kadar yönetici atanamaz.")
+        .arg(p->nick, stamp(p->created + qint64(p->hours) * 3600));
+}
+
+void Room::toUpperManagement(const QString &line)
+{
+    for (Room *room : service_.rooms())
+        for (const auto &[id, other] : room->members())
+            if (other->member.level >= 6)
+                other->send(line);
+}
+
 void Room::sendPenalties(Session &s, const QString &nick)
 {
     // The first record names the list; each penalty follows with nine fields.
@@ -525,6 +630,13 @@ void Room::offerAnswer(Session &s, const QString &payload)
     if (answer == QLatin1String("1")) {
         if (from && from->member.level <= offer.level)
             return;   // the offering manager lost the level meanwhile
+        // A manager penalty given after the offer was made.
+        if (const QString why = appointmentBlock(s.member.nick); !why.isEmpty()) {
+            notice(s, QStringLiteral("Yönetici cezanız sürdüğü için yöneticilik teklifini kabul edemezsiniz."));
+            if (from)
+                notice(*from, why);
+            return;
+        }
         service_.storage().setLevel(s.member.nick, offer.level);
         s.member.level = offer.level;
         s.send(QStringLiteral(":104 ") + ownRecord(s));

@@ -210,25 +210,15 @@ void Room::roomCommand(Session &s, const QString &payload)
                   + (s.member.takesComplaints ? QStringLiteral("1") : QStringLiteral("0")));
         notice(s, s.member.takesComplaints ? QStringLiteral("Şikayet alıyorsunuz.")
                                            : QStringLiteral("Şikayet almıyorsunuz."));
-    } else if (sub == QLatin1String("9") || sub == QLatin1String("115")) {
-        if (Session *t = target(s, field(fields, 0), 2)) {
-            if (sub == QLatin1String("9"))
-                notice(s, t->member.nick + QStringLiteral(" IP: ") + t->address);
-            else
-                notice(s, t->member.nick + QStringLiteral(" yönetici seviyesi: ") + QString::number(t->member.level));
-        }
+    } else if (sub == QLatin1String("9")) {
+        if (Session *t = target(s, field(fields, 0), 2))
+            notice(s, t->member.nick + QStringLiteral(" IP: ") + t->address);
     } else if (sub == QLatin1String("311")) {
         if (!needs(2))
             return;
         settings_.closedToPlayers = !settings_.closedToPlayers;
         notice(s, settings_.closedToPlayers ? QStringLiteral("Salon oyunculara kapatıldı.")
                                             : QStringLiteral("Salon oyunculara açıldı."));
-    } else if (sub == QLatin1String("400")) {
-        notice(s, QStringLiteral("Salon %1 - %2: %3 oyuncu, %4 masa.")
-                      .arg(info_.number)
-                      .arg(info_.name)
-                      .arg(present())
-                      .arg(tables_.size()));
     } else if (!adminCommand(s, sub, fields)) {
         notice(s, QStringLiteral("Bu işlem bu sunucuda yapılamıyor."));
     }

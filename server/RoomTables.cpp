@@ -62,6 +62,16 @@ QString Room::tableSettingsError(int kind, bool partners, int hands) const
     return {};
 }
 
+bool Room::tournamentRefused(Session &s, const Table &t)
+{
+    if (!t.tournament
+        || !service_.storage().disqualified(s.member.nick, Disqualification::Kind::Tournament, info_.number))
+        return false;
+    notice(s, QStringLiteral("Salon turnuvasından diskalifiye edildiğiniz için turnuva bitene kadar turnuva masalarında "
+                             "oynayamazsınız."));
+    return true;
+}
+
 void Room::openTable(Session &s, const QString &payload)
 {
     // name, kind, penalty, partners, hands, tournament, chat, spectators, silent spectators,
@@ -88,6 +98,8 @@ void Room::openTable(Session &s, const QString &payload)
         notice(s, why);
         return;
     }
+    if (tournamentRefused(s, t))
+        return;
     int number = 0;
     for (int n = Table::kFirst; n <= Table::kLast; ++n)
         if (tables_.find(n) == tables_.end()) {
@@ -174,6 +186,8 @@ void Room::sit(Session &s, const QString &payload)
         notice(s, QStringLiteral("Bu masada oynamak için davet gerekli."));
         return;
     }
+    if (tournamentRefused(s, *t))
+        return;
     if (s.table != 0)
         leaveTable(s, s.table);
     if (s.watching == t->number)

@@ -40,6 +40,18 @@ const char *const kSchema[] = {
     " nick_key TEXT PRIMARY KEY, reason TEXT NOT NULL, by_nick TEXT NOT NULL, created INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS room_values ("
     " room INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (room, key))",
+    "CREATE TABLE IF NOT EXISTS awards ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, nick TEXT NOT NULL, nick_key TEXT NOT NULL, kind TEXT NOT NULL,"
+    " room INTEGER NOT NULL, by_nick TEXT NOT NULL, created INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS awards_by_nick ON awards(nick_key, room)",
+    "CREATE TABLE IF NOT EXISTS disqualifications ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT, nick TEXT NOT NULL, nick_key TEXT NOT NULL, kind TEXT NOT NULL,"
+    " room INTEGER NOT NULL, reason TEXT NOT NULL, by_nick TEXT NOT NULL, created INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS disqualifications_by_nick ON disqualifications(nick_key)",
+    "CREATE TABLE IF NOT EXISTS login_addresses ("
+    " nick_key TEXT NOT NULL, nick TEXT NOT NULL, address TEXT NOT NULL, seen INTEGER NOT NULL,"
+    " PRIMARY KEY (nick_key, address))",
+    "CREATE INDEX IF NOT EXISTS login_addresses_by_address ON login_addresses(address)",
     "CREATE TABLE IF NOT EXISTS friends (a INTEGER NOT NULL, b INTEGER NOT NULL, PRIMARY KEY (a, b))",
     "CREATE TABLE IF NOT EXISTS offline_messages ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT, to_id INTEGER NOT NULL, from_nick TEXT NOT NULL, text TEXT NOT NULL,"
@@ -354,7 +366,9 @@ QList<Member> Storage::topTen() const
 {
     QList<Member> list;
     QSqlQuery q(QSqlDatabase::database(connection_));
-    if (!q.exec(QStringLiteral("SELECT ") + kMemberColumns + QStringLiteral(" FROM members ORDER BY points DESC, id LIMIT 10")))
+    if (!q.exec(QStringLiteral("SELECT ") + kMemberColumns
+                + QStringLiteral(" FROM members WHERE nick_key NOT IN (SELECT nick_key FROM disqualifications WHERE kind = 'klasman')"
+                                 " ORDER BY points DESC, id LIMIT 10")))
         return list;
     while (q.next())
         list.append(readMember(q));
@@ -580,6 +594,16 @@ QList<Penalty> Storage::penalties(const QString &nick) const
     return list;
 }
 
+std::optional<Penalty> Storage::activePenalty(const QString &nick, const QStringList &kinds, qint64 now) const
+{
+    std::optional<Penalty> found;
+    for (const Penalty &p : penalties(nick))
+        if (kinds.contains(p.kind) && p.created + qint64(p.hours) * 3600 > now
+            && (!found || p.created + qint64(p.hours) * 3600 > found->created + qint64(found->hours) * 3600))
+            found = p;
+    return found;
+}
+
 std::optional<Penalty> Storage::penaltyById(qint64 id) const
 {
     QSqlQuery q(QSqlDatabase::database(connection_));
@@ -633,4 +657,97 @@ QHash<QString, QString> Storage::roomValues(int room) const
         while (q.next())
             values.insert(q.value(0).toString(), q.value(1).toString());
     return values;
+}
+
+namespace {
+
+QString disqualificationKind(Disqualification::Kind kind)
+{
+    return kind == Disqualification::Kind::Ranking ? QStringLiteral("klasman") : QStringLiteral("turnuva");
+}
+
+} // namespace
+
+bool Storage::addAward(const Award &a)
+{
+    return change(connection_,
+                  QStringLiteral("INSERT INTO awards (nick, nick_key, kind, room, by_nick, created) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {notNull(a.nick), notNull(nickKey(a.nick)), notNull(a.kind), a.room, notNull(a.byNick), a.created});
+}
+
+QList<QPair<QString, int>> Storage::awardCounts(const QString &nick, int room) const
+{
+    QList<QPair<QString, int>> counts;
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    const QString key = notNull(nickKey(nick));
+    q.prepare(QStringLiteral("SELECT kind, COUNT(*) FROM awards WHERE nick_key = ?")
+              + (key.isEmpty() ? QStringLiteral(" AND room = ?") : QString())
+              + QStringLiteral(" GROUP BY kind ORDER BY COUNT(*) DESC, kind LIMIT 50"));
+    q.addBindValue(key);
+    if (key.isEmpty())
+        q.addBindValue(room);
+    if (q.exec())
+        while (q.next())
+            counts.append({q.value(0).toString(), q.value(1).toInt()});
+    return counts;
+}
+
+bool Storage::addDisqualification(const Disqualification &d)
+{
+    return change(connection_,
+                  QStringLiteral("INSERT INTO disqualifications (nick, nick_key, kind, room, reason, by_nick, created)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {notNull(d.nick), nickKey(d.nick), disqualificationKind(d.kind), d.room, notNull(d.reason),
+                   notNull(d.byNick), d.created});
+}
+
+bool Storage::disqualified(const QString &nick, Disqualification::Kind kind, int room) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    const bool ranking = kind == Disqualification::Kind::Ranking;
+    q.prepare(QStringLiteral("SELECT 1 FROM disqualifications WHERE nick_key = ? AND kind = ?")
+              + (ranking ? QString() : QStringLiteral(" AND room = ?")) + QStringLiteral(" LIMIT 1"));
+    q.addBindValue(nickKey(nick));
+    q.addBindValue(disqualificationKind(kind));
+    if (!ranking)
+        q.addBindValue(room);
+    return q.exec() && q.next();
+}
+
+int Storage::clearTournamentDisqualifications(int room)
+{
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("DELETE FROM disqualifications WHERE kind = ? AND room = ?"));
+    q.addBindValue(disqualificationKind(Disqualification::Kind::Tournament));
+    q.addBindValue(room);
+    return q.exec() ? q.numRowsAffected() : 0;
+}
+
+void Storage::recordLogin(const QString &nick, const QString &address, qint64 at)
+{
+    const QString key = nickKey(nick);
+    change(connection_,
+           QStringLiteral("INSERT OR REPLACE INTO login_addresses (nick_key, nick, address, seen) VALUES (?, ?, ?, ?)"),
+           {key, notNull(nick), notNull(address), at});
+    change(connection_,
+           QStringLiteral("DELETE FROM login_addresses WHERE nick_key = ? AND rowid NOT IN (SELECT rowid FROM"
+                          " login_addresses WHERE nick_key = ? ORDER BY seen DESC, rowid DESC LIMIT ?)"),
+           {key, key, kLoginsKept});
+}
+
+QStringList Storage::otherNicks(const QString &nick, int limit) const
+{
+    QStringList nicks;
+    QSqlQuery q(QSqlDatabase::database(connection_));
+    q.prepare(QStringLiteral("SELECT o.nick_key, MAX(o.nick) FROM login_addresses l"
+                             " JOIN login_addresses o ON o.address = l.address AND o.nick_key <> l.nick_key"
+                             " LEFT JOIN members m ON m.nick_key = o.nick_key"
+                             " WHERE l.nick_key = ? AND COALESCE(m.bot, 0) = 0"
+                             " GROUP BY o.nick_key ORDER BY o.nick_key LIMIT ?"));
+    q.addBindValue(nickKey(nick));
+    q.addBindValue(limit);
+    if (q.exec())
+        while (q.next())
+            nicks.append(q.value(1).toString());
+    return nicks;
 }

@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct Member {
@@ -63,6 +65,26 @@ struct Penalty {
     int room = 0;
 };
 
+// An award given to a manager, or to a room's management when nick is empty.
+struct Award {
+    QString nick;
+    QString kind;             // the award's name ("üstün başarı ödülü")
+    int room = 0;
+    QString byNick;
+    qint64 created = 0;
+};
+
+// A member taken out of the room's tournament or out of the ranking.
+struct Disqualification {
+    enum class Kind { Tournament, Ranking };
+    QString nick;
+    Kind kind = Kind::Tournament;
+    int room = 0;
+    QString reason;
+    QString byNick;
+    qint64 created = 0;
+};
+
 // What one finished hand or match changes for one member.
 struct PointsChange {
     qint64 memberId = 0;
@@ -109,7 +131,8 @@ public:
     bool rename(qint64 id, const QString &newNick);
     // Adds the changes of one finished hand or match, all of them or none, in one transaction.
     bool recordResults(const QList<PointsChange> &changes);
-    // The ten members with the most points (highest first).
+    // The ten members with the most points (highest first); members disqualified from the ranking
+    // are left out.
     QList<Member> topTen() const;
 
     qint64 addBan(const Ban &ban);
@@ -125,6 +148,8 @@ public:
     int banCount(const QString &nick) const;       // every ban the nick ever had
 
     qint64 addPenalty(const Penalty &penalty);
+    // The penalty of one of the kinds still running at `now` for the nick, the one that ends last.
+    std::optional<Penalty> activePenalty(const QString &nick, const QStringList &kinds, qint64 now) const;
     // The penalties of a nick (every nick when empty), newest first.
     QList<Penalty> penalties(const QString &nick) const;
     std::optional<Penalty> penaltyById(qint64 id) const;
@@ -134,6 +159,22 @@ public:
     bool suspend(const QString &nick, const QString &reason, const QString &byNick, qint64 at);
     bool unsuspend(const QString &nick);
     std::optional<QString> suspension(const QString &nick) const;   // the reason, when suspended
+
+    bool addAward(const Award &award);
+    // Each kind of award with how many times it was given: to the nick (in any room), or, for an
+    // empty nick, to the room's management. Most given first.
+    QList<QPair<QString, int>> awardCounts(const QString &nick, int room = 0) const;
+
+    bool addDisqualification(const Disqualification &d);
+    // A tournament disqualification counts in its room only; one from the ranking everywhere.
+    bool disqualified(const QString &nick, Disqualification::Kind kind, int room) const;
+    int clearTournamentDisqualifications(int room);
+
+    // Remembers the address of a login; only the latest kLoginsKept addresses of a nick stay.
+    static constexpr int kLoginsKept = 20;
+    void recordLogin(const QString &nick, const QString &address, qint64 at);
+    // Other nicks (no bots) that logged in from an address the nick used, sorted, at most `limit`.
+    QStringList otherNicks(const QString &nick, int limit = 20) const;
 
     // Room-wide values kept across runs (colours, patterns, messages, open or closed).
     void setRoomValue(int room, const QString &key, const QString &value);

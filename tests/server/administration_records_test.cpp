@@ -30,29 +30,13 @@ protected:
         ASSERT_TRUE(local.start()) << local.error.toStdString();
     }
     Storage &storage() { return local.service->storage(); }
-    void add(const QString &nick, int level, qint64 points = 1500)
-    {
-        Member m;
-        m.nick = nick;
-        m.passwordHash = passwords::hash(QStringLiteral("parola1"), true);
-        m.level = level;
-        m.points = points;
-        storage().addMember(m);   // a member kept from before the restart stays as it is
-    }
-    int enter(LineClient &c, const QString &nick, int level, int k = 0)
-    {
-        add(nick, level);
-        EXPECT_TRUE(c.connectTo(local.roomPort(k)));
-        EXPECT_TRUE(c.login(nick, QStringLiteral("parola1")).startsWith(QLatin1String(":012"))) << nick.toStdString();
-        const int id = Veri_Parcala(c.payload(QStringLiteral(":104 ")), F).number(10);
-        EXPECT_FALSE(c.waitFor(QStringLiteral(":900 101")).isEmpty());
-        return id;
-    }
+    void add(const QString &nick, int level) { local.addMember(nick, level); }
+    int enter(LineClient &c, const QString &nick, int level, int k = 0) { return local.enter(c, nick, level, k); }
     QString login(const QString &nick, int k = 0)
     {
         LineClient c;
         EXPECT_TRUE(c.connectTo(local.roomPort(k)));
-        const QString verdict = c.login(nick, QStringLiteral("parola1"));
+        const QString verdict = c.login(nick, QLatin1String(LocalService::kTestPassword));
         c.send(QStringLiteral(":102 "));
         c.waitForClose();
         return verdict;
@@ -141,7 +125,10 @@ TEST_F(YonetimKayitlari, AwardsAreStoredAndShownWithTheirCounts)
 
 TEST_F(YonetimKayitlari, DisqualificationKeepsOutOfTheTopTenAndOffTournamentSeatsUntilTheTournamentEnds)
 {
-    add(QStringLiteral("usta"), 0, 9000);
+    add(QStringLiteral("usta"), 0);
+    Member usta0 = *storage().memberByNick(QStringLiteral("usta"));
+    usta0.points = 9000;
+    ASSERT_TRUE(storage().updateMember(usta0));
     LineClient admin, usta, plain;
     enter(admin, QStringLiteral("admin"), 4);
     const int ustaId = enter(usta, QStringLiteral("usta"), 0);

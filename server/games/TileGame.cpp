@@ -637,7 +637,7 @@ QString TileGame::commitRows(int seat, int discardTile)
         return QStringLiteral("Çift açan olmadığı için işlek yapamazsınız");
     const int startedWith = p.opened != 0 ? p.opened : newSeries ? 1 : 2;
     const AcilisKontrolu check =
-        Acilis_Kontrolu(rows_, working, p.opened, startedWith, okey_, rules_.kind == 4 ? 51 : 101);
+        Acilis_Kontrolu(rows_, working, p.opened, startedWith, okey_, Acma_Puani(rules_.kind));
     if (!check.ret.isEmpty())
         return check.ret;
 
@@ -686,7 +686,7 @@ void TileGame::resync(int seat)
 void TileGame::penalise(int seat, const QString &caption)
 {
     std::array<int, 5> values{};
-    values[seat] = rules_.kind == 4 ? 51 : 101;
+    values[seat] = Acma_Puani(rules_.kind);
     addSheetLine(caption, values);
 }
 
@@ -697,7 +697,7 @@ void TileGame::botLays(int seat)
 {
     Seat &p = seats_[seat];
     QList<int> hand = p.hand;
-    const int limit = rules_.kind == 4 ? 51 : 101;
+    const int limit = Acma_Puani(rules_.kind);
     if (p.opened != 2) {
         // The melds of the rack, each in the next free row as the automatic opening lays them.
         MasaSatirlari laid;
@@ -809,7 +809,7 @@ void TileGame::endHand(int winner, int finishKind, int lastTile, qint64 nowMs)
     if (okeyFamily()) {
         sheet = points;
     } else {
-        const int limit = rules_.kind == 4 ? 51 : 101;
+        const int limit = Acma_Puani(rules_.kind);
         for (int s = 1; s <= 4; ++s) {
             const Seat &p = seats_[s];
             int value;

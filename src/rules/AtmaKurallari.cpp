@@ -34,6 +34,11 @@ QString Istaka_Kalan_Bilgisi(const Istaka &g, int secili, const tas::Kural &kura
            + QString::number(okeyler);
 }
 
+int Acma_Puani(int oyun_turu)
+{
+    return oyun_turu == 4 ? 51 : 101;
+}
+
 AcilisKontrolu Acilis_Kontrolu(const MasaSatirlari &genel, const MasaSatirlari &oyuncu, int el_acti,
                                int seri_cift_acma, int okey, int acma_puani)
 {

@@ -18,10 +18,14 @@ int Istakadaki_Sayisi(const Istaka &g, int v);
 // in "51" while the hand is not opened (el_acti 0); doubled after opening with pairs (el_acti 2).
 QString Istaka_Kalan_Bilgisi(const Istaka &g, int secili, const tas::Kural &kural, int el_acti);
 
+// The series points that open a hand of 101 and its kinds: 101, or 51 in "51" (oyun_turu 4). The
+// same number is what a hand is worth to its finisher and a penalty costs on the score sheet.
+int Acma_Puani(int oyun_turu);
+
 // The opening check of a 101 discard. Either a refusal text, or the working rows that differ from
 // the confirmed ones (to be sent as commits) and the opening state that follows. A series opening
-// needs acma_puani points (101; 51 in "51"), a pairs opening five pairs; less is refused, so rows
-// are never committed by a hand that does not open with them.
+// needs acma_puani points (Acma_Puani of the game kind), a pairs opening five pairs; less is
+// refused, so rows are never committed by a hand that does not open with them.
 struct AcilisKontrolu {
     QString ret;                       // empty: passed
     std::vector<int> seriSatirlari;   // series rows to commit, with their working texts
@@ -29,7 +33,7 @@ struct AcilisKontrolu {
     int el_acti = 0;
 };
 AcilisKontrolu Acilis_Kontrolu(const MasaSatirlari &genel, const MasaSatirlari &oyuncu, int el_acti,
-                               int seri_cift_acma, int okey, int acma_puani = 101);
+                               int seri_cift_acma, int okey, int acma_puani);
 
 // The penalty of a discard of tile tas: discarding the okey, a tile that could have been added to
 // a laid meld, and whether everything was taken back this turn. kod is what the discard sends:

@@ -97,7 +97,7 @@ bool YuzbirAlanlari::Yuzbir() const
 
 int YuzbirAlanlari::Acma_Puani() const
 {
-    return oyun_.k().oyun_turu == 4 ? 51 : 101;
+    return ::Acma_Puani(oyun_.k().oyun_turu);
 }
 
 bool YuzbirAlanlari::eventFilter(QObject *nesne, QEvent *olay)

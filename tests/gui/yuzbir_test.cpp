@@ -4,6 +4,7 @@
 // A picture of a table with laid series and pairs is saved when GEDIKHAN_SCREENSHOTS names a folder.
 #include "TasMasasiTestu.h"
 
+#include "rules/AtmaKurallari.h"
 #include "tiles/YuzbirAlanlari.h"
 
 #include <QPushButton>
@@ -232,6 +233,91 @@ TEST_F(Yuzbir, In51FiftyOnePointsOpen)
     EXPECT_EQ(masa->MasaKontrol.el_acti, 1);
     EXPECT_EQ(gelenler(":420 ").size(), 2);
     EXPECT_EQ(bekle(":422 "), QStringLiteral(":422 *0*0*15-1-2"));   // taken back once this turn
+}
+
+// Runs of one colour laid from the rack by "Otomatik Seri Aç", one empty slot between them, and
+// the yellow 2 left over to throw.
+struct Seriler {
+    int puan;
+    std::vector<std::array<int, 3>> seriler;   // colour, first number, last number
+};
+
+TEST_F(Yuzbir, In51EveryOpeningFrom51PointsOnIsAcceptedByTheClient)
+{
+    gonder(QStringLiteral(":111 ") + TasMasasiTestu::alanlar({"5", "Masa", "4", "1", "3", "1", "0", "0", "0", "1", "1", "0", "0",
+                                               "0", "0", "11", "12", "13", "14"}));
+    const Seriler durumlar[] = {
+        {50, {{K, 11, 13}, {M, 2, 5}}},
+        {51, {{K, 11, 13}, {M, 4, 6}}},
+        {75, {{K, 10, 12}, {M, 9, 12}}},
+        {100, {{K, 11, 13}, {Y, 10, 13}, {M, 5, 7}}},
+    };
+    for (const Seriler &d : durumlar) {
+        oyna();
+        int s = 1;
+        istaka->G_istaka.fill(0);
+        for (const auto &[renk, ilk, son] : d.seriler) {
+            for (int n = ilk; n <= son; ++n)
+                istaka->G_istaka[std::size_t(s++)] = t(renk, n);
+            ++s;
+        }
+        istaka->G_istaka[21] = t(S, 2);
+        istaka->Istaka_Yenile();
+        server.clearLines();
+        masa->btnotoseriac->click();
+        EXPECT_EQ(masa->lblistakaelsayi->text(), QString::number(d.puan));
+        tikla(slot(21));
+        tikla(masa->img_yertas[1]);
+        const bool acar = d.puan >= 51;
+        EXPECT_EQ(masa->MasaKontrol.el_acti, acar ? 1 : 0) << d.puan;
+        EXPECT_EQ(gelenler(":420 ").size(), acar ? int(d.seriler.size()) : 0) << d.puan;
+        EXPECT_EQ(gelenler(":422 ").size(), acar ? 1 : 0) << d.puan;
+        if (!acar) {
+            EXPECT_EQ(uyari(), QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
+        }
+    }
+}
+
+// The clock runs out with laid runs that do not open the hand: they are taken back before the
+// automatic discard; runs that open it are committed with the discard. 100 points are short of 101,
+// and in "51" 50 are short while 51 open.
+TEST_F(Yuzbir, TheClockRunningOutTakesBackRunsShortOfTheOpening)
+{
+    const struct {
+        int tur;
+        Seriler laid;
+    } durumlar[] = {
+        {1, {100, {{K, 11, 13}, {Y, 10, 13}, {M, 5, 7}}}},
+        {4, {50, {{K, 11, 13}, {M, 2, 5}}}},
+        {4, {51, {{K, 11, 13}, {M, 4, 6}}}},
+    };
+    for (const auto &[tur, d] : durumlar) {
+        gonder(QStringLiteral(":111 ") + TasMasasiTestu::alanlar({"5", "Masa"}) + A + QString::number(tur) + A
+               + TasMasasiTestu::alanlar({"1", "3", "1", "0", "0", "0", "1", "1", "0", "0", "0", "0", "11", "12", "13", "14"}));
+        oyna();
+        int s = 1;
+        istaka->G_istaka.fill(0);
+        for (const auto &[renk, ilk, son] : d.seriler) {
+            for (int n = ilk; n <= son; ++n)
+                istaka->G_istaka[std::size_t(s++)] = t(renk, n);
+            ++s;
+        }
+        istaka->G_istaka[21] = t(S, 2);
+        istaka->Istaka_Yenile();
+        masa->btnotoseriac->click();
+        ASSERT_EQ(masa->lblistakaelsayi->text(), QString::number(d.puan));
+        server.clearLines();
+        masa->MasaKontrol.oyun_suresi = 0;
+        masa->tmroyunsureTimer();
+        const bool acar = d.puan >= Acma_Puani(tur);
+        const QString atis = bekle(":422 ");
+        EXPECT_FALSE(atis.isEmpty()) << tur << " " << d.puan << ": the client plays";
+        EXPECT_EQ(gelenler(":432 ").size(), acar ? 0 : 1) << tur << " " << d.puan;
+        EXPECT_EQ(gelenler(":420 ").size(), acar ? int(d.seriler.size()) : 0) << tur << " " << d.puan;
+        EXPECT_EQ(masa->MasaKontrol.el_acti, acar ? 1 : 0) << tur << " " << d.puan;
+        // Taken back: the whole rack is back and its first tile is thrown with the take-back penalty.
+        EXPECT_TRUE(atis.endsWith(acar ? QStringLiteral("*15-1-1") : QStringLiteral("-0-2"))) << atis.toStdString();
+    }
 }
 
 TEST_F(Yuzbir, CommittedRowsReplaceOnlyTheWorkingRowsTheyConcern)

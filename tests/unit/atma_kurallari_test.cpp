@@ -44,43 +44,46 @@ TEST(AtmaKurallari, RemainingTilesText)
 TEST(AtmaKurallari, OpeningCheckBeforeA101Discard)
 {
     const int okey = t(Y, 13);
+    const int yuzbir = Acma_Puani(1);
     const MasaSatirlari genel;
     MasaSatirlari oyuncu;
     // 1..13 in blue is 91 points. With red 2-4 it is 100: one short of opening, so refused rather
     // than committed without opening the hand.
     oyuncu.seri[1] = seri(M, 1, 13);
     oyuncu.seri[2] = seri(K, 3, 4);
-    EXPECT_EQ(Acilis_Kontrolu(genel, oyuncu, 0, 1, okey).ret, QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
+    EXPECT_EQ(Acilis_Kontrolu(genel, oyuncu, 0, 1, okey, yuzbir).ret, QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
     oyuncu.seri[2] = seri(K, 5, 6);
-    AcilisKontrolu k = Acilis_Kontrolu(genel, oyuncu, 0, 1, okey);
+    AcilisKontrolu k = Acilis_Kontrolu(genel, oyuncu, 0, 1, okey, yuzbir);
     EXPECT_EQ(k.ret, QStringLiteral("Taş diziliminde hata var"));   // a row of two tiles
     oyuncu.seri[2] = seri(K, 2, 4);
-    EXPECT_EQ(Acilis_Kontrolu(genel, oyuncu, 0, 1, okey).ret, QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
+    EXPECT_EQ(Acilis_Kontrolu(genel, oyuncu, 0, 1, okey, yuzbir).ret, QStringLiteral("Açılan taşlar yeterli puana ulaşmadı"));
     oyuncu.seri[2] = seri(K, 2, 5);   // 101
-    k = Acilis_Kontrolu(genel, oyuncu, 0, 1, okey);
+    k = Acilis_Kontrolu(genel, oyuncu, 0, 1, okey, yuzbir);
     EXPECT_TRUE(k.ret.isEmpty());
     EXPECT_EQ(k.seriSatirlari, (std::vector<int>{1, 2}));
     EXPECT_EQ(k.el_acti, 1);
-    // "51" opens with 51 points.
+    // "51" opens with 51 points; the other kinds need 101.
+    EXPECT_EQ(yuzbir, 101);
+    EXPECT_EQ(Acma_Puani(4), 51);
     MasaSatirlari elli;
     elli.seri[1] = seri(K, 9, 13);   // 55
-    EXPECT_EQ(Acilis_Kontrolu(genel, elli, 0, 1, okey, 51).el_acti, 1);
-    EXPECT_FALSE(Acilis_Kontrolu(genel, elli, 0, 1, okey).ret.isEmpty());
+    EXPECT_EQ(Acilis_Kontrolu(genel, elli, 0, 1, okey, Acma_Puani(4)).el_acti, 1);
+    EXPECT_FALSE(Acilis_Kontrolu(genel, elli, 0, 1, okey, yuzbir).ret.isEmpty());
 
     // Pairs: four are refused, five open the hand; a row already confirmed is not sent again.
     MasaSatirlari ciftler;
     MasaSatirlari onayli;
     for (int r = 1; r <= 4; ++r)
         ciftler.cift[std::size_t(r)] = {r, r};
-    EXPECT_FALSE(Acilis_Kontrolu(onayli, ciftler, 0, 2, okey).ret.isEmpty());
+    EXPECT_FALSE(Acilis_Kontrolu(onayli, ciftler, 0, 2, okey, yuzbir).ret.isEmpty());
     ciftler.cift[5] = {okey, 9};
     onayli.cift[1] = {1, 1};
-    k = Acilis_Kontrolu(onayli, ciftler, 0, 2, okey);
+    k = Acilis_Kontrolu(onayli, ciftler, 0, 2, okey, yuzbir);
     EXPECT_TRUE(k.ret.isEmpty());
     EXPECT_EQ(k.ciftSatirlari, (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(k.el_acti, 2);
     ciftler.cift[6] = {9, 0};
-    EXPECT_EQ(Acilis_Kontrolu(onayli, ciftler, 2, 2, okey).ret, QStringLiteral("Taş diziliminde hata var"));
+    EXPECT_EQ(Acilis_Kontrolu(onayli, ciftler, 2, 2, okey, yuzbir).ret, QStringLiteral("Taş diziliminde hata var"));
 }
 
 TEST(AtmaKurallari, PenaltyCodes)

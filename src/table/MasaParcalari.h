@@ -49,6 +49,8 @@ public:
     virtual void Okey_Biten_Eli_Goster(const QString &str) { (void)str; }
     // Draws what lies in the meld areas again over fresh surfaces (after the window's colour changed).
     virtual void Acma_Alanlarini_Ciz() {}
+    // The match is over (:172): the table waits for a new game.
+    virtual void Oyun_Bitti() {}
 };
 
 // Cards: the hand, bidding, trump, buried cards and tricks.

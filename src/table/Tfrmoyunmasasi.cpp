@@ -235,6 +235,8 @@ void Tfrmoyunmasasi::Masa_Oyuncu_Adi_Ciz(const QString &nick, int konum, QLabel 
 void Tfrmoyunmasasi::Masa_Oyun_Baslatma_Kontrolleri(int oyundurum)
 {
     oturma_->Masa_Oyun_Baslatma_Kontrolleri(oyundurum);
+    if (oyundurum == 0)
+        tas_->Oyun_Bitti();
 }
 
 void Tfrmoyunmasasi::Masa_Oyun_Sifirla(int islem)

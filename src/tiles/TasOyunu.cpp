@@ -280,7 +280,10 @@ void TasOyunu::oyuncu_sira_islemleri(const QString &str)
     if (m.oyun_durum == 1)
         Ses(QStringLiteral("yanatas"));
     Tas_Sayisi_Yaz(kalan);
-    if (sira == m.koltuk_no) {
+    // The last discard of a hand names its own seat to play: the hand is over, nobody's turn starts.
+    if (sira == atan) {
+        Sira_Bitti();
+    } else if (sira == m.koltuk_no) {
         Sira_Bende_Basla();
         QApplication::alert(&masa_);
     }
@@ -572,6 +575,19 @@ void TasOyunu::Okey_Biten_Eli_Goster(const QString &str)
     for (int i = 0; i < adet; ++i)
         Ses(QStringLiteral("tas"));
     masa_.Timer_temizle->start();
+    Sira_Bitti();
+}
+
+void TasOyunu::Oyun_Bitti()
+{
+    Sira_Bitti();
+}
+
+void TasOyunu::Sira_Bitti()
+{
+    k().sira_bende = false;
+    lbl_sira_bende->hide();
+    masa_.tmroyunsure->stop();
 }
 
 // ---- The clock ----

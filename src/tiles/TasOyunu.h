@@ -39,6 +39,7 @@ public:
     void Oyun_Yerden_Tas_Cekildi(const QString &str) override;
     void Okey_Biten_Eli_Goster(const QString &str) override;
     void Acma_Alanlarini_Ciz() override;
+    void Oyun_Bitti() override;
     void Yuzbir_Yere_Acilan_Taslar(const QString &str, int islem) override;
     void Yuzbir_Yere_Acilan_Taslar_Sadece_Ciz(const QString &str, int islem) override;
     void Yuzbir_Genel_Alan_Taslar_Sadece_Ciz(const QString &str, int islem) override;
@@ -81,6 +82,8 @@ private:
     void Yan_Tas_Kontrol_Kaydet();
     bool Yan_Tas_Kullanildi() const;
     void Sira_Bende_Basla();
+    // The hand or the match is over: no turn is mine, "Sıra Sizde" goes and the clock stops.
+    void Sira_Bitti();
     void Sira_Vurgula(int koltuk);
     void Tas_At(int secili, const QString &kod);
     void Eli_Diz();

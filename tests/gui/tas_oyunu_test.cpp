@@ -230,6 +230,42 @@ TEST_F(OkeyOyunu, AutomaticPlayDrawsAndDiscardsInTheFirstTick)
     EXPECT_TRUE(masa->chatbrowser->bodyHtml().contains(QStringLiteral("Süre dolduğu için bilgisayar yerinize oynadı.")));
 }
 
+// "Sıra Sizde" goes with the end of a hand or match, whichever line ends it: a finish on the
+// indicator, the last discard of a hand (the service names the discarder again: nobody is next),
+// or the end of the match while the turn is mine.
+TEST_F(OkeyOyunu, TheTurnSignGoesWhenTheHandOrTheMatchEnds)
+{
+    masaAc(2);
+    const auto siraBende = [&] {
+        return oyun->lbl_sira_bende->isVisible() && masa->MasaKontrol.sira_bende && masa->tmroyunsure->isActive();
+    };
+    const auto siraYok = [&] {
+        return !oyun->lbl_sira_bende->isVisible() && !masa->MasaKontrol.sira_bende && !masa->tmroyunsure->isActive();
+    };
+    const QString el = QStringLiteral("1-2-3-0-0-17-18-19-0-33-34-35-36-0-49-50-51-0-0-0");
+    const QString sonAtis = QStringLiteral(":540 5") + A + alanlar({"7", "1", "1", "0", "0", "0"});
+    const QString ikinciEl = QStringLiteral(":425 5") + A + alanlar({"2. El", "-2", "6", "-2", "-2"});
+    const struct {
+        const char *ad;
+        QStringList satirlar;
+    } sonlar[] = {
+        {"my finish on the indicator", {QStringLiteral(":546 5") + A + el + A + QStringLiteral("1"), ikinciEl}},
+        {"the last discard of the hand, mine", {sonAtis, ikinciEl}},
+        {"the end of the match", {QStringLiteral(":172 5") + A}},
+    };
+    for (const auto &son : sonlar) {
+        dagit(karisikEl(), 26, 1, 30, "1");
+        ASSERT_TRUE(siraBende()) << son.ad;
+        for (const QString &satir : son.satirlar)
+            gonder(satir);
+        EXPECT_TRUE(siraYok()) << son.ad;
+    }
+    // A ":425" in the middle of my turn (the indicator shown) leaves the turn mine.
+    dagit(karisikEl(), 26, 1, 30, "1");
+    gonder(QStringLiteral(":425 5") + A + alanlar({"Gösterge", "0", "-1", "-1", "-1"}));
+    EXPECT_TRUE(siraBende());
+}
+
 TEST_F(OkeyOyunu, AFinishedHandIsShownWithOneSoundPerTile)
 {
     masaAc(2);

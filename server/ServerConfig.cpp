@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <algorithm>
+#include <limits>
 
 QString ServerConfig::resolvedDatabasePath() const
 {
@@ -53,6 +54,7 @@ CommandLine parseCommandLine(const QStringList &arguments, QString *helpText)
     const QCommandLineOption botPace(QStringLiteral("bot-pace"), QStringLiteral("Mean seconds between a bot's own actions; 0 keeps bots quiet except for answers (default 20)."), QStringLiteral("seconds"));
     const QCommandLineOption noBotSeats(QStringLiteral("no-bot-seats"), QStringLiteral("Bots do not take the free seats of a table a person sits down at."));
     const QCommandLineOption botThink(QStringLiteral("bot-think"), QStringLiteral("Milliseconds a bot takes over its move in a game (default 900)."), QStringLiteral("ms"));
+    const QCommandLineOption dealSeed(QStringLiteral("deal-seed"), QStringLiteral("Shuffle the tiles with a repeatable generator started from this number, one per table (tests, demonstrations); without it deals are secure random."), QStringLiteral("n"));
     const QCommandLineOption multiplier(QStringLiteral("handshake-multiplier"), QStringLiteral("Multiplier of the login handshake rule (default 7)."), QStringLiteral("n"));
     const QCommandLineOption addend(QStringLiteral("handshake-addend"), QStringLiteral("Addend of the login handshake rule (default 3)."), QStringLiteral("n"));
     const QCommandLineOption loginRate(QStringLiteral("login-rate"), QStringLiteral("Login attempts per minute allowed from one address (default 60, bursts of 20)."), QStringLiteral("n"));
@@ -60,7 +62,7 @@ CommandLine parseCommandLine(const QStringList &arguments, QString *helpText)
     const QCommandLineOption ping(QStringLiteral("ping-interval"), QStringLiteral("Seconds between keep-alive lines to the clients (default 60)."), QStringLiteral("seconds"));
     const QCommandLineOption setLevel(QStringLiteral("set-level"), QStringLiteral("Set the privilege level (0 to 9) of a member in the database and exit."), QStringLiteral("nick> <level"));
     for (const auto *option : {&host, &webPort, &firstRoomPort, &rooms, &friendsPort, &db, &bots, &botPace, &noBotSeats,
-                               &botThink, &multiplier, &addend, &loginRate, &registerRate, &ping, &setLevel})
+                               &botThink, &dealSeed, &multiplier, &addend, &loginRate, &registerRate, &ping, &setLevel})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("level"), QStringLiteral("With --set-level: the new level."), QStringLiteral("[level]"));
 
@@ -100,6 +102,10 @@ CommandLine parseCommandLine(const QStringList &arguments, QString *helpText)
     c.botsFillTables = !parser.isSet(noBotSeats);
     if (!readNumber(parser, botThink, 0, 60000, &(n = c.botThinkMs), &e)) return result;
     c.botThinkMs = int(n);
+    if (parser.isSet(dealSeed)) {
+        if (!readNumber(parser, dealSeed, 0, std::numeric_limits<qint64>::max(), &n, &e)) return result;
+        c.dealSeed = quint64(n);
+    }
     if (!readNumber(parser, multiplier, 0, 1000000, &(n = c.handshake.multiplier), &e)) return result;
     c.handshake.multiplier = n;
     if (!readNumber(parser, addend, 0, 1000000, &(n = c.handshake.addend), &e)) return result;

@@ -31,6 +31,9 @@ struct ServerConfig {
     bool botsFillTables = true;    // idle bots of the room take the free seats when a person sits down
     int botSeatDelayMs = 700;      // how long after that they sit down, one after the other
     int botThinkMs = 900;      // how long the service takes over a bot's move in a game
+    // Tiles are shuffled by libsodium's secure generator; with a seed, by a repeatable generator per
+    // table started from it, so that a run with the same seed and the same moves deals the same hands.
+    std::optional<quint64> dealSeed;
     int pingIntervalMs = 60000;
     int idleTimeoutMs = 300000;      // a session that sends nothing for this long is closed
     int loginTimeoutMs = 30000;      // from connect to an accepted login

@@ -21,6 +21,14 @@ qint64 nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+// SplitMix64's finaliser: nearby inputs (tables 1, 2, 3) give unrelated seeds.
+quint64 mix(quint64 x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
 
 } // namespace
 
@@ -47,6 +55,21 @@ void TileTables::markServiceSeats(Room &room, const Table &table, TileGame &game
     }
 }
 
+Dice TileTables::diceFor(const Room &room, int table)
+{
+    const std::optional<quint64> seed = service_.config().dealSeed;
+    if (!seed)
+        return Dice::secure();
+    const std::pair<int, int> key{room.info().number, table};
+    auto it = seededDice_.find(key);
+    if (it == seededDice_.end()) {
+        const quint64 where = (quint64(quint32(key.first)) << 32) | quint32(key.second);
+        it = seededDice_.emplace(key, Dice::seeded(mix(*seed ^ mix(where)))).first;
+    }
+    // A copy shares the generator: the next match goes on where this one stopped.
+    return it->second;
+}
+
 bool TileTables::start(Room &room, Table &table, bool continuing)
 {
     if (table.kind < 1 || table.kind > 5)
@@ -71,7 +94,7 @@ bool TileTables::start(Room &room, Table &table, bool continuing)
     Entry entry;
     entry.room = &room;
     entry.table = table.number;
-    entry.game = std::make_unique<TileGame>(rules, Dice::secure());
+    entry.game = std::make_unique<TileGame>(rules, diceFor(room, table.number));
     TileGame &g = *entry.game;
     games_[key] = std::move(entry);
     markServiceSeats(room, table, g);

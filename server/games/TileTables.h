@@ -50,8 +50,12 @@ private:
     void deliver(Room &room, Table &table, tilegame::TileGame &game);
     void store(Room &room, Table &table, tilegame::TileGame &game);
     void markServiceSeats(Room &room, const Table &table, tilegame::TileGame &game);
+    // Where a new match at the table shuffles from: the secure generator, or with a deal seed the
+    // table's own repeatable generator, which every later match at that table continues.
+    Dice diceFor(const Room &room, int table);
 
     Service &service_;
     std::map<Key, Entry> games_;
+    std::map<std::pair<int, int>, Dice> seededDice_;   // by room number and table number
     QTimer ticker_;
 };

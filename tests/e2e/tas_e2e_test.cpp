@@ -31,6 +31,9 @@ protected:
     {
         local.config.botSeatDelayMs = 20;
         local.config.botThinkMs = 10;
+        // Seeded deals make a run repeat itself: with this seed the member's rack is worth a
+        // series opening in the sixth turn of the 101 match.
+        local.config.dealSeed = 5;
         ASSERT_TRUE(local.start()) << local.error.toStdString();
         const auto &bots = local.service->bots()->bots();
         ASSERT_TRUE(QTest::qWaitFor(

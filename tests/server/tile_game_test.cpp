@@ -275,6 +275,49 @@ TEST_F(TileGames, ABrokenMeldRowIsRefusedAndThe101HandGoesOn)
     EXPECT_EQ(rest(turn).number(1), 1);
 }
 
+// The first two deals seat 1 saw at an Okey table of a fresh service (rack and indicator), the
+// players drawing and throwing through the first hand.
+QList<QStringList> firstTwoDeals(std::optional<quint64> seed)
+{
+    LocalService local;
+    local.config.botThinkMs = 0;
+    local.config.dealSeed = seed;
+    EXPECT_TRUE(local.start()) << local.error.toStdString();
+    std::array<Player, 4> players;
+    const int table = seatEveryone(local.roomPort(), players, nullptr, 2, 3);
+    start(players[0], table);
+    QList<QStringList> deals;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (Player &p : players)
+                p.pump();
+            deals.clear();
+            for (const QString &l : players[0].seen)
+                if (l.startsWith(QLatin1String(":560 ")))
+                    deals.append(rest(l).items().mid(0, 23));
+            return deals.size() >= 2;
+        },
+        30000);
+    return deals.mid(0, 2);
+}
+
+TEST(SeededDeals, TheSameSeedDealsTheSameHandsAndEveryDealDiffers)
+{
+    const QList<QStringList> a = firstTwoDeals(7), b = firstTwoDeals(7);
+    ASSERT_EQ(a.size(), 2);
+    ASSERT_EQ(b.size(), 2);
+    EXPECT_EQ(a, b) << "a seeded run repeats its deals";
+    EXPECT_NE(a[0], a[1]) << "the next hand is dealt on from the table's generator";
+    const QList<QStringList> other = firstTwoDeals(8);
+    ASSERT_EQ(other.size(), 2);
+    EXPECT_NE(other[0], a[0]);
+    // Without a seed the deals are the secure generator's: two services do not agree.
+    const QList<QStringList> secure1 = firstTwoDeals(std::nullopt), secure2 = firstTwoDeals(std::nullopt);
+    ASSERT_FALSE(secure1.isEmpty());
+    ASSERT_FALSE(secure2.isEmpty());
+    EXPECT_NE(secure1[0], secure2[0]);
+}
+
 #ifdef GEDIKHAN_SERVER_PATH
 namespace {
 

@@ -429,6 +429,9 @@ TEST_F(Yuzbir, RenkLeavesTheMeldAreasSeeThroughWithTheirTiles)
     // A later redraw (the next laid row) keeps the areas see-through.
     gonder(QStringLiteral(":421 5") + A + QStringLiteral("2*17-17-"));
     EXPECT_EQ(masa->img_ciftalan->pixmap().toImage().pixelColor(bos).alpha(), 0);
+    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
+    if (!klasor.isEmpty())
+        EXPECT_TRUE(masa->grab().save(klasor + QStringLiteral("/yuzbir_renk.png")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Pictures of the room window and the settings, credit and icon windows, filled as a member sees
 // them. Saved as PNG files when GEDIKHAN_SCREENSHOTS names a folder; otherwise only checked for size.
 #include "SalonTestu.h"
+#include "Resim.h"
 
 #include "platform/HtmlView.h"
 #include "platform/artwork/Artwork.h"
@@ -12,17 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-
-namespace {
-void kaydet(QWidget *pencere, const char *ad)
-{
-    const QPixmap resim = pencere->grab();
-    EXPECT_FALSE(resim.isNull()) << ad;
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty())
-        EXPECT_TRUE(resim.save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-}
-} // namespace
 
 using EkranGoruntusu = SalonTestu;
 
@@ -45,13 +35,13 @@ TEST_F(EkranGoruntusu, RoomAndSettingsWindows)
     salon->g_kayanyazi_konum = 200;
     salon->tmrkayanyaziTimer();
     salon->Edit1->setText(QStringLiteral("selam millet"));
-    kaydet(salon, "salon");
+    resimKaydet(salon, "salon");
 
     salon->GlobalBilgiler.n_renk = 255;
     salon->GlobalBilgiler.m_renk = 8388608;
     h.w->frmayarlar->show();
     h.w->frmayarlar->cmbAvatarlar->setCurrentIndex(6);
-    kaydet(h.w->frmayarlar, "ayarlar");
+    resimKaydet(h.w->frmayarlar, "ayarlar");
     h.w->frmayarlar->hide();
 
     salon->GlobalBilgiler.kredizaman = QStringLiteral("1250");
@@ -60,11 +50,11 @@ TEST_F(EkranGoruntusu, RoomAndSettingsWindows)
     salon->GlobalBilgiler.gold_kalan_sure = QStringLiteral("12");
     h.w->frmkredi->sistem_kredi_bilgileri_goster();
     h.w->frmkredi->show();
-    kaydet(h.w->frmkredi, "kredi");
+    resimKaydet(h.w->frmkredi, "kredi");
     h.w->frmkredi->hide();
 
     h.w->frmiconlist->Goster(salon->Edit1);
     h.w->frmiconlist->DrawGrid1SelectCell(3, 1);
-    kaydet(h.w->frmiconlist, "iconlar");
+    resimKaydet(h.w->frmiconlist, "iconlar");
     h.w->frmiconlist->hide();
 }

@@ -1,6 +1,7 @@
 // What a new member meets in the first minute: the keyboard focus, a room change, a warning over a
 // modal window, message boxes, a missing browser, and what a screen reader finds in the room.
 #include "SalonTestu.h"
+#include "Resim.h"
 
 #include "admin/Tfrmonaylama.h"
 #include "lobby/OyuncuListesi.h"
@@ -28,15 +29,6 @@ namespace {
 const QChar F = wire::kAlanAyraci;
 const QChar K = wire::kKayitAyraci;
 
-void kaydet(QWidget *pencere, const char *ad)
-{
-    const QPixmap resim = pencere->grab();
-    EXPECT_FALSE(resim.isNull()) << ad;
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty())
-        EXPECT_TRUE(resim.save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-}
-
 QString uye(const QString &nick, int id)
 {
     return QStringList{nick, QStringLiteral("1500"), QStringLiteral("0"), QString::number(id), QStringLiteral("1"),
@@ -63,7 +55,7 @@ TEST_F(LobiDuzeltme, TheChatInputHasTheKeyboardAfterLoginAndAfterARoomChange)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(salon));
     EXPECT_EQ(QApplication::focusWidget(), salon->Edit1);
-    kaydet(salon, "salon-giristen-sonra");
+    resimKaydet(salon, "salon-giristen-sonra");
 
     gonder(QStringLiteral(":100 ") + uye(QStringLiteral("ali"), 12));
     gonder(masa7());
@@ -175,7 +167,7 @@ TEST(Mesajlar, BoxesCarryTheProgramNameAndTheUsualIcons)
             baslik = kutu->windowTitle();
             simge = kutu->icon();
             if (std::exchange(ilk, false))
-                kaydet(kutu, "mesaj-kutusu");
+                resimKaydet(kutu, "mesaj-kutusu");
             kutu->defaultButton()->click();
         });
         dialogs.MessageDlg(nullptr, QStringLiteral("Sadece gold üyeler nick değişikliği yapabilirler"), d.tur,
@@ -251,5 +243,5 @@ TEST_F(LobiDuzeltme, NoControlCoversAListRowAHeaderCaptionOrChatText)
             EXPECT_FALSE(metin.intersects(yeri(w, salon))) << w->objectName().toStdString() << " size " << boy;
         salon->btnbuyutClick();
     }
-    kaydet(salon, "salon_sag_sutun");
+    resimKaydet(salon, "salon_sag_sutun");
 }

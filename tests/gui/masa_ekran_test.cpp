@@ -1,6 +1,7 @@
 // Pictures of a tile table and a card table window with four players and two spectators, as the
 // member in seat 2 sees them. Saved as PNG files when GEDIKHAN_SCREENSHOTS names a folder.
 #include "SahteOturum.h"
+#include "Resim.h"
 #include "Scripted.h"
 #include "platform/HtmlView.h"
 #include "platform/Services.h"
@@ -57,9 +58,7 @@ TEST(MasaEkrani, TileAndCardTablesWithFourPlayersAndTwoSpectators)
             EXPECT_FALSE(masa.imgoyuncuad[std::size_t(p)]->pixmap().isNull()) << ad << p;
         const QPixmap resim = masa.grab();
         EXPECT_EQ(resim.size(), QSize(922, 692));
-        const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-        if (!klasor.isEmpty())
-            EXPECT_TRUE(resim.save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
+        resimKaydet(resim, ad);
     }
 }
 

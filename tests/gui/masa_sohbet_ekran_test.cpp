@@ -2,6 +2,7 @@
 // table settings dialog, the room game settings dialog and the pattern dialog. Saved as PNG files
 // when GEDIKHAN_SCREENSHOTS names a folder.
 #include "SahteOturum.h"
+#include "Resim.h"
 #include "Scripted.h"
 #include "login/Pencereler.h"
 #include "platform/Paths.h"
@@ -23,15 +24,6 @@
 namespace {
 
 const QChar F = wire::kAlanAyraci;
-
-void kaydet(QWidget &w, const char *ad)
-{
-    const QPixmap resim = w.grab();
-    EXPECT_FALSE(resim.isNull()) << ad;
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty())
-        EXPECT_TRUE(resim.save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-}
 
 QString satir(std::initializer_list<const char *> alanlar)
 {
@@ -72,21 +64,21 @@ TEST(MasaSohbetEkrani, TableWithPatternChatAndTreatAndTheSettingsDialogs)
     auto *sohbet = dynamic_cast<MasaSohbeti *>(&masa.Sohbet_Parcasi());
     ASSERT_TRUE(sohbet);
     EXPECT_EQ(sohbet->g_caykahve, 4);
-    kaydet(masa, "masa_desen_ikram");
+    resimKaydet(masa, "masa_desen_ikram");
     sohbet->Masa_Ikram_Goster(QStringLiteral("sigara"));
     sohbet->tmrikramkareTimer();
     sohbet->tmrikramkareTimer();
-    kaydet(*masa.Imagecay[1], "ikram_sigara");
+    resimKaydet(*masa.Imagecay[1], "ikram_sigara");
     sohbet->Masa_Ikram_Goster(QStringLiteral("kahve"));
-    kaydet(*masa.Imagecay[1], "ikram_kahve");
+    resimKaydet(*masa.Imagecay[1], "ikram_kahve");
     sohbet->Masa_Ikram_Goster(QStringLiteral("msuyu"));
-    kaydet(*masa.Imagecay[1], "ikram_msuyu");
+    resimKaydet(*masa.Imagecay[1], "ikram_msuyu");
 
     oturum.salon_oyun_ayar = QStringList(30, QStringLiteral("-1")).join(wire::kKayitAyraci);
     Tfrmmasaac ayar(oturum);
     ayar.show();
     ayar.rdoyun[2]->click();
-    kaydet(ayar, "masa_ayarlari");
+    resimKaydet(ayar, "masa_ayarlari");
 
     Tfrmoyunayarlari oyun(oturum);
     QStringList alanlar(30, QStringLiteral("-1"));
@@ -95,13 +87,13 @@ TEST(MasaSohbetEkrani, TableWithPatternChatAndTreatAndTheSettingsDialogs)
     alanlar[12] = alanlar[20] = alanlar[25] = QStringLiteral("0");
     oyun.Ayarlari_Yukle(alanlar.join(wire::kKayitAyraci));
     oyun.show();
-    kaydet(oyun, "salon_oyun_ayarlari");
+    resimKaydet(oyun, "salon_oyun_ayarlari");
 
     Pencereler w(services);
     w.oturum = &oturum;
     Tfrmzemindeseni desen(w);
     desen.show();
-    kaydet(desen, "zemin_deseni");
+    resimKaydet(desen, "zemin_deseni");
 }
 
 } // namespace

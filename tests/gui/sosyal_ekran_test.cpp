@@ -1,6 +1,7 @@
 // Pictures of the friend list, a private conversation, a friend request and an invitation, filled
 // as a member sees them. Saved as PNG files when GEDIKHAN_SCREENSHOTS names a folder.
 #include "SosyalTestu.h"
+#include "Resim.h"
 
 #include "social/Davetler.h"
 #include "social/Tfrmdavetgoster.h"
@@ -10,16 +11,6 @@
 #include <QLabel>
 
 namespace {
-
-void kaydet(QWidget *pencere, const char *ad)
-{
-    const QPixmap resim = pencere->grab();
-    EXPECT_FALSE(resim.isNull()) << ad;
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty()) {
-        EXPECT_TRUE(resim.save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-    }
-}
 
 using SosyalEkran = SosyalTestu;
 
@@ -37,7 +28,7 @@ TEST_F(SosyalEkran, FriendListConversationRequestAndInvitation)
     arkadas.sendLine(QStringLiteral(":011 ") + kayit(QStringLiteral("ayşe"), 2, true, 2, 18, 901));
     arkadas.sendLine(QStringLiteral(":011 ") + kayit(QStringLiteral("deniz"), 1, false, 0, 0, 902));
     ASSERT_TRUE(QTest::qWaitFor([&] { return salon->chatbrowser->plainText().contains(QStringLiteral("deniz")); }, 5000));
-    kaydet(salon, "arkadas_listesi");
+    resimKaydet(salon, "arkadas_listesi");
 
     // A conversation with pictures, a profile and the typing panel.
     salon->ozelMesajlar->Genel_Ozel_Mesaj_Ac(QStringLiteral("veli"), QStringLiteral("7"), QStringLiteral("1"), QString());
@@ -54,7 +45,7 @@ TEST_F(SosyalEkran, FriendListConversationRequestAndInvitation)
     gonder(QStringLiteral(":243 7") + F + QStringLiteral("1"));
     pencere->Edit1->setText(QStringLiteral("geliyorum"));
     QTest::qWait(300);
-    kaydet(pencere, "ozel_pencere");
+    resimKaydet(pencere, "ozel_pencere");
     // The picture codes became pictures: the body holds their files and the view draws them.
     EXPECT_TRUE(pencere->chatbrowser->bodyHtml().contains(QStringLiteral("21.ico")));
 
@@ -63,18 +54,18 @@ TEST_F(SosyalEkran, FriendListConversationRequestAndInvitation)
     Tfrmozel *istek = ozel->g_ozel_pencereler.bul(8);
     ASSERT_NE(istek, nullptr);
     EXPECT_TRUE(istek->GroupBox1->isVisibleTo(istek));
-    kaydet(istek, "arkadaslik_istegi_pencere");
+    resimKaydet(istek, "arkadaslik_istegi_pencere");
     Tfrmdavetgoster *kutu = salon->davetler->Arkadaslik_Istek_Al(QStringLiteral("ayşe") + F + QStringLiteral("0") + F
                                                                  + QStringLiteral("8"));
-    kaydet(kutu, "arkadaslik_istegi");
+    resimKaydet(kutu, "arkadaslik_istegi");
     kutu->close();
 
     Tfrmdavetgoster *davet = salon->davetler->Masa_Daveti_Al(QStringLiteral("veli") + F + QStringLiteral("4"));
-    kaydet(davet, "masa_daveti");
+    resimKaydet(davet, "masa_daveti");
     davet->close();
 
     h.dialogs.modalActions.append([](QDialog *d) {
-        kaydet(d, "davet_listesi");
+        resimKaydet(d, "davet_listesi");
         return int(QDialog::Rejected);
     });
     salon->davetler->Genel_Davet_Listesi_Ac(4);

@@ -2,6 +2,7 @@
 // administration menu of a level-9 member. Saved as PNG files when GEDIKHAN_SCREENSHOTS names a
 // folder; otherwise only checked for size.
 #include "YonetimTestu.h"
+#include "Resim.h"
 
 #include "admin/Tfrmbankaldir.h"
 #include "admin/Tfrmyonetimmesaj.h"
@@ -19,12 +20,8 @@ const QChar R = wire::kKayitAyraci;
 
 void kaydet(const QPixmap &resim, const char *ad)
 {
-    EXPECT_FALSE(resim.isNull()) << ad;
     EXPECT_GT(resim.width(), 100) << ad;
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty()) {
-        EXPECT_TRUE(resim.save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-    }
+    resimKaydet(resim, ad);
 }
 
 // A menu as it opens, with the sub-menus of its groups beside it.

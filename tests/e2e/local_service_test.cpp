@@ -63,9 +63,10 @@ TEST_F(YerelSunucu, AWrongPasswordIsShownInTheLoginWindow)
     m.nick = QStringLiteral("eskiuye");
     m.passwordHash = passwords::hash(QStringLiteral("dogru1"), true);
     ASSERT_NE(local.service->storage().addMember(m), 0);
-    EXPECT_FALSE(logIn(h, QStringLiteral("eskiuye"), QStringLiteral("yanlis1")));
+    ASSERT_TRUE(h.pressLogInThroughLoader(QUrl(local.webBase()), QStringLiteral("eskiuye"), QStringLiteral("yanlis1")));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return h.w->frmgiris->Label3->text() == QStringLiteral("Nick veya şifre hatalı."); }, 5000));
+    EXPECT_FALSE(h.w->frmsalon->isVisible());
 }
 
 TEST_F(YerelSunucu, ClosingTheRoomWindowEndsTheSession)

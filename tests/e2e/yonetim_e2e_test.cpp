@@ -90,9 +90,10 @@ TEST_F(YonetimUcUca, BanFromTheMenuLiftedFromTheBanList)
     // Refused at the next login, in every room.
     member.w->frmsalon->tmrreconnect->stop();
     ClientHarness again;
-    EXPECT_FALSE(logIn(again, QStringLiteral("uye")));
+    ASSERT_TRUE(again.pressLogInThroughLoader(QUrl(local.webBase()), QStringLiteral("uye"), QLatin1String(LocalService::kTestPassword)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return again.w->frmgiris->Label3->text().startsWith(QStringLiteral("Banlısınız.")); }, 5000))
         << again.w->frmgiris->Label3->text().toStdString();
+    EXPECT_FALSE(again.w->frmsalon->isVisible());
 
     // "Ban Kaldır" shows the ban; lifting it lets the member in again.
     salon->yonetimMenusu.oge(QStringLiteral("pp_banlistesi"))->trigger();

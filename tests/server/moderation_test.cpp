@@ -153,11 +153,7 @@ TEST_F(Yonetim, TableColourAndGameSettingsNeedTheRightAndAreTakenWholeOrNotAtAll
 {
     LineClient op, admin;
     enter(op, QStringLiteral("op"), 2);
-    enter(admin, QStringLiteral("yonetim"), 5);
-    for (LineClient *c : {&op, &admin}) {   // what the login sent
-        c->waitFor(QStringLiteral(":900 127"));
-        c->waitFor(QStringLiteral(":900 126"));
-    }
+    enter(admin, QStringLiteral("yonetim"), 5);   // the login's own :900 127 and :900 126 are read by now
     const RoomSettings &settings = local.room().settings();
     // An assistant without the right to colours and patterns.
     op.send(QStringLiteral(":900 127") + F + QStringLiteral("255") + R + QStringLiteral("7"));

@@ -72,6 +72,13 @@ bool ClientHarness::login(FakeRoomServer &server, int roomNumber, const QString 
 bool ClientHarness::logInThroughLoader(const QUrl &webBase, const QString &nick, const QString &password,
                                        bool remember, int room)
 {
+    return pressLogInThroughLoader(webBase, nick, password, remember, room)
+           && QTest::qWaitFor([&] { return w->frmsalon->isVisible(); }, 10000);
+}
+
+bool ClientHarness::pressLogInThroughLoader(const QUrl &webBase, const QString &nick, const QString &password,
+                                            bool remember, int room)
+{
     services.config.webBase = webBase;
     Tfrmgiris *giris = w->frmgiris;
     giris->show();
@@ -83,5 +90,5 @@ bool ClientHarness::logInThroughLoader(const QUrl &webBase, const QString &nick,
     if (remember)
         giris->CheckBox2->setChecked(true);
     giris->Button1Click();
-    return QTest::qWaitFor([&] { return w->frmsalon->isVisible(); }, 10000);
+    return true;
 }

@@ -32,6 +32,9 @@ struct ClientHarness {
     // server at webBase) and logs in to the first room; true once the room window is up.
     bool logInThroughLoader(const QUrl &webBase, const QString &nick, const QString &password,
                             bool remember = false, int room = 1);
+    // The same up to pressing the login button; false when the room list never came.
+    bool pressLogInThroughLoader(const QUrl &webBase, const QString &nick, const QString &password,
+                                 bool remember = false, int room = 1);
 
     QTemporaryDir dir;
     FakeWeb web;

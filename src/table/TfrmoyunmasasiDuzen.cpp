@@ -192,6 +192,12 @@ void Tfrmoyunmasasi::Tas_Kontrolleri_Olustur()
     btngeritopla = dugme(this, "btngeritopla", QStringLiteral("Geri Topla"), QRect(832, 134, 73, 22));
     btnotoseriac = dugme(this, "btnotoseriac", QStringLiteral("&Otomatik Seri Aç"), QRect(606, 352, 84, 20));
     btnotociftac = dugme(this, "btnotociftac", QStringLiteral("Oto. Çi&ft Aç"), QRect(690, 352, 84, 20));
+    // The two automatic buttons are narrow for their captions: a point smaller, the whole caption shows.
+    for (QPushButton *b : {btnotoseriac, btnotociftac}) {
+        QFont kucuk = b->font();
+        kucuk.setPointSizeF(kucuk.pointSizeF() - 1);
+        b->setFont(kucuk);
+    }
     btnseridiz = dugme(this, "btnseridiz", QStringLiteral("Seri Diz"), QRect(832, 307, 73, 22));
     btnciftdiz = dugme(this, "btnciftdiz", QStringLiteral("Çift Diz"), QRect(832, 331, 73, 22));
     CheckBox1 = yap<QCheckBox>(this, "CheckBox1", QRect(737, 515, 90, 17));

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -59,6 +61,37 @@ TEST(MasaEkrani, TileAndCardTablesWithFourPlayersAndTwoSpectators)
         const QPixmap resim = masa.grab();
         EXPECT_EQ(resim.size(), QSize(922, 692));
         resimKaydet(resim, ad);
+    }
+}
+
+// The captions of the 101 buttons fit inside their buttons: no letter is cut off.
+TEST(MasaEkrani, TheAutomaticOpeningButtonsShowTheirWholeCaption)
+{
+    ScriptedDialogs dialogs;
+    Services services;
+    services.dialogs = &dialogs;
+    SahteOturum oturum;
+    oturum.uye(31, QStringLiteral("Karaağaç"), QStringLiteral("184250"));
+    Tfrmoyunmasasi masa(oturum, services);
+    masaKur(masa, "tas", "1");
+    masa.show();
+    for (QPushButton *b : {masa.btnotoseriac, masa.btnotociftac, masa.btngerial, masa.btngeritopla}) {
+        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        QStyleOptionButton secenek;
+        secenek.initFrom(b);
+        secenek.text = b->text();
+        const QRect icerik = b->style()->subElementRect(QStyle::SE_PushButtonContents, &secenek, b);
+        const QStringList satirlar = QString(b->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+        const QFontMetrics olcu(b->font());
+        for (const QString &s : satirlar)
+            EXPECT_LE(olcu.horizontalAdvance(s), icerik.width()) << s.toStdString();
+        EXPECT_LE(olcu.height() * int(satirlar.size()), icerik.height() + 2) << b->objectName().toStdString();
+    }
+    // The row of the two automatic buttons, four times as large.
+    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
+    if (!klasor.isEmpty()) {
+        const QPixmap sira = masa.grab(QRect(600, 346, 180, 32));
+        EXPECT_TRUE(sira.scaled(sira.size() * 4).save(klasor + QStringLiteral("/masa_oto_dugmeleri.png")));
     }
 }
 

@@ -21,6 +21,53 @@ struct Search {
     // A value back to the tile that stands for it: the okey's own value is a false okey.
     int tileFor(int v) const { return v == okey ? tas::kSahteOkey : v; }
 
+    void take(int v)
+    {
+        --count[v];
+        --remaining;
+    }
+    void putBack(int v)
+    {
+        ++count[v];
+        ++remaining;
+    }
+    void putBack(const QList<int> &taken)
+    {
+        for (int v : taken)
+            putBack(v);
+    }
+
+    // The next tile of meld m is w: a real one when one is left (noted in taken), else one of the
+    // free okeys, which stands in m at once when okeyInPlace (a set adds its okeys at the end).
+    // False when there is neither.
+    bool place(Meld &m, int w, QList<int> &taken, int &usedWilds, bool okeyInPlace)
+    {
+        if (count[w] > 0) {
+            take(w);
+            taken.append(w);
+            m.tiles.append(tileFor(w));
+        } else if (wilds - usedWilds > 0) {
+            ++usedWilds;
+            if (okeyInPlace)
+                m.tiles.append(okey);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Searches on with meld m laid, using usedWilds of the okeys; then takes it up again.
+    void descend(const Meld &m, int usedWilds)
+    {
+        wilds -= usedWilds;
+        melds.append(m);
+        melded += int(m.tiles.size());
+        run();
+        melded -= int(m.tiles.size());
+        melds.removeLast();
+        wilds += usedWilds;
+    }
+
     void finish()
     {
         // Okeys left over extend the melds that have room, else they stay loose.
@@ -77,48 +124,26 @@ struct Search {
             if (((mask & 1) != 0) + ((mask & 2) != 0) + ((mask & 4) != 0) < 2)
                 continue;
             Meld m;
+            take(v);
             m.tiles.append(tileFor(v));
-            --count[v];
-            --remaining;
-            int usedWilds = 0;
             QList<int> taken;
+            int usedWilds = 0;
             bool ok = true;
             int other = 0;
             for (int c = 0; c < 4 && ok; ++c) {
                 if (c == colour)
                     continue;
                 const int bit = 1 << other++;
-                if (!(mask & bit))
-                    continue;
-                const int w = 13 * c + number;
-                if (count[w] > 0) {
-                    --count[w];
-                    --remaining;
-                    taken.append(w);
-                    m.tiles.append(tileFor(w));
-                } else if (wilds - usedWilds > 0) {
-                    ++usedWilds;
-                } else {
-                    ok = false;
-                }
+                if (mask & bit)
+                    ok = place(m, 13 * c + number, taken, usedWilds, false);
             }
             if (ok && m.tiles.size() + usedWilds >= 3) {
                 for (int i = 0; i < usedWilds; ++i)
                     m.tiles.append(okey);
-                wilds -= usedWilds;
-                melds.append(m);
-                melded += int(m.tiles.size());
-                run();
-                melded -= int(m.tiles.size());
-                melds.removeLast();
-                wilds += usedWilds;
+                descend(m, usedWilds);
             }
-            for (int w : taken) {
-                ++count[w];
-                ++remaining;
-            }
-            ++count[v];
-            ++remaining;
+            putBack(taken);
+            putBack(v);
         }
 
         // Runs from v upwards, okeys filling gaps, okeys before v when the run has room below.
@@ -128,44 +153,19 @@ struct Search {
             for (int i = 0; i < before; ++i)
                 m.tiles.append(okey);
             int usedWilds = before;
-            QList<int> taken;
+            take(v);
             m.tiles.append(tileFor(v));
-            --count[v];
-            --remaining;
-            taken.append(v);
+            QList<int> taken;
             for (int n = number + 1; m.tiles.size() < 13; ++n) {
-                int w;
-                if (n <= 13)
-                    w = 13 * colour + n;
-                else if (n == 14 && wrap)
-                    w = 13 * colour + 1;
-                else
+                if (n > 14 || (n == 14 && !wrap))
                     break;
-                if (count[w] > 0) {
-                    --count[w];
-                    --remaining;
-                    taken.append(w);
-                    m.tiles.append(tileFor(w));
-                } else if (wilds - usedWilds > 0) {
-                    ++usedWilds;
-                    m.tiles.append(okey);
-                } else {
+                if (!place(m, 13 * colour + (n == 14 ? 1 : n), taken, usedWilds, true))
                     break;
-                }
-                if (m.tiles.size() >= 3 && m.tiles.last() != okey) {
-                    wilds -= usedWilds;
-                    melds.append(m);
-                    melded += int(m.tiles.size());
-                    run();
-                    melded -= int(m.tiles.size());
-                    melds.removeLast();
-                    wilds += usedWilds;
-                }
+                if (m.tiles.size() >= 3 && m.tiles.last() != okey)
+                    descend(m, usedWilds);
             }
-            for (int w : taken) {
-                ++count[w];
-                ++remaining;
-            }
+            putBack(taken);
+            putBack(v);
         }
 
         // Runs that end in a 1 after a 13 (12-13-1): v is that 1.
@@ -176,51 +176,25 @@ struct Search {
                 QList<int> taken;
                 int usedWilds = 0;
                 bool ok = true;
-                --count[v];
-                --remaining;
-                for (int n = 14 - length + 1; n <= 13 && ok; ++n) {
-                    const int w = 13 * colour + n;
-                    if (count[w] > 0) {
-                        --count[w];
-                        --remaining;
-                        taken.append(w);
-                        m.tiles.append(tileFor(w));
-                    } else if (wilds - usedWilds > 0) {
-                        ++usedWilds;
-                        m.tiles.append(okey);
-                    } else {
-                        ok = false;
-                    }
-                }
+                take(v);
+                for (int n = 14 - length + 1; n <= 13 && ok; ++n)
+                    ok = place(m, 13 * colour + n, taken, usedWilds, true);
                 m.tiles.append(tileFor(v));
-                if (ok && !taken.isEmpty()) {
-                    wilds -= usedWilds;
-                    melds.append(m);
-                    melded += int(m.tiles.size());
-                    run();
-                    melded -= int(m.tiles.size());
-                    melds.removeLast();
-                    wilds += usedWilds;
-                }
-                for (int w : taken) {
-                    ++count[w];
-                    ++remaining;
-                }
-                ++count[v];
-                ++remaining;
+                if (ok && !taken.isEmpty())
+                    descend(m, usedWilds);
+                putBack(taken);
+                putBack(v);
                 if (!ok)
                     break;
             }
         }
 
         // v in no meld.
-        --count[v];
-        --remaining;
+        take(v);
         loose.append(tileFor(v));
         run();
         loose.removeLast();
-        ++count[v];
-        ++remaining;
+        putBack(v);
     }
 };
 

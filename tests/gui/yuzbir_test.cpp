@@ -11,6 +11,12 @@
 
 namespace {
 
+// Runs of one colour for "Otomatik Seri Aç", worth puan points.
+struct Seriler {
+    int puan;
+    std::vector<std::array<int, 3>> seriler;   // colour, first number, last number
+};
+
 class Yuzbir : public TasMasasiTestu {
 protected:
     // A 101 table in play with my turn, already drawn; the okey is the yellow 1 (indicator 26).
@@ -27,6 +33,19 @@ protected:
         istaka->G_istaka.fill(0);
         for (const auto &[s, v] : taslar)
             istaka->G_istaka[std::size_t(s)] = v;
+        istaka->Istaka_Yenile();
+    }
+    // The runs on the upper row, one empty slot between them, and the yellow 2 in slot 21 to throw.
+    void seriDiz(const Seriler &d)
+    {
+        int s = 1;
+        istaka->G_istaka.fill(0);
+        for (const auto &[renk, ilk, son] : d.seriler) {
+            for (int n = ilk; n <= son; ++n)
+                istaka->G_istaka[std::size_t(s++)] = t(renk, n);
+            ++s;
+        }
+        istaka->G_istaka[21] = t(S, 2);
         istaka->Istaka_Yenile();
     }
     void fare(QWidget *alan, int x, int y)
@@ -235,13 +254,6 @@ TEST_F(Yuzbir, In51FiftyOnePointsOpen)
     EXPECT_EQ(bekle(":422 "), QStringLiteral(":422 *0*0*15-1-2"));   // taken back once this turn
 }
 
-// Runs of one colour laid from the rack by "Otomatik Seri Aç", one empty slot between them, and
-// the yellow 2 left over to throw.
-struct Seriler {
-    int puan;
-    std::vector<std::array<int, 3>> seriler;   // colour, first number, last number
-};
-
 TEST_F(Yuzbir, In51EveryOpeningFrom51PointsOnIsAcceptedByTheClient)
 {
     gonder(QStringLiteral(":111 ") + TasMasasiTestu::alanlar({"5", "Masa", "4", "1", "3", "1", "0", "0", "0", "1", "1", "0", "0",
@@ -254,15 +266,7 @@ TEST_F(Yuzbir, In51EveryOpeningFrom51PointsOnIsAcceptedByTheClient)
     };
     for (const Seriler &d : durumlar) {
         oyna();
-        int s = 1;
-        istaka->G_istaka.fill(0);
-        for (const auto &[renk, ilk, son] : d.seriler) {
-            for (int n = ilk; n <= son; ++n)
-                istaka->G_istaka[std::size_t(s++)] = t(renk, n);
-            ++s;
-        }
-        istaka->G_istaka[21] = t(S, 2);
-        istaka->Istaka_Yenile();
+        seriDiz(d);
         server.clearLines();
         masa->btnotoseriac->click();
         EXPECT_EQ(masa->lblistakaelsayi->text(), QString::number(d.puan));
@@ -295,15 +299,7 @@ TEST_F(Yuzbir, TheClockRunningOutTakesBackRunsShortOfTheOpening)
         gonder(QStringLiteral(":111 ") + TasMasasiTestu::alanlar({"5", "Masa"}) + A + QString::number(tur) + A
                + TasMasasiTestu::alanlar({"1", "3", "1", "0", "0", "0", "1", "1", "0", "0", "0", "0", "11", "12", "13", "14"}));
         oyna();
-        int s = 1;
-        istaka->G_istaka.fill(0);
-        for (const auto &[renk, ilk, son] : d.seriler) {
-            for (int n = ilk; n <= son; ++n)
-                istaka->G_istaka[std::size_t(s++)] = t(renk, n);
-            ++s;
-        }
-        istaka->G_istaka[21] = t(S, 2);
-        istaka->Istaka_Yenile();
+        seriDiz(d);
         masa->btnotoseriac->click();
         ASSERT_EQ(masa->lblistakaelsayi->text(), QString::number(d.puan));
         server.clearLines();

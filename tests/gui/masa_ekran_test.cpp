@@ -81,11 +81,10 @@ TEST(MasaEkrani, TheAutomaticOpeningButtonsShowTheirWholeCaption)
         secenek.initFrom(b);
         secenek.text = b->text();
         const QRect icerik = b->style()->subElementRect(QStyle::SE_PushButtonContents, &secenek, b);
-        const QStringList satirlar = QString(b->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+        const QString yazi = QString(b->text()).remove(QLatin1Char('&'));
         const QFontMetrics olcu(b->font());
-        for (const QString &s : satirlar)
-            EXPECT_LE(olcu.horizontalAdvance(s), icerik.width()) << s.toStdString();
-        EXPECT_LE(olcu.height() * int(satirlar.size()), icerik.height() + 2) << b->objectName().toStdString();
+        EXPECT_LE(olcu.horizontalAdvance(yazi), icerik.width()) << yazi.toStdString();
+        EXPECT_LE(olcu.height(), icerik.height()) << yazi.toStdString();
     }
     // The row of the two automatic buttons, four times as large.
     const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");

@@ -3,6 +3,7 @@
 // place, the indicator), and the score sheet fills with every hand. A picture of the sheet after
 // the match is saved when GEDIKHAN_SCREENSHOTS names a folder.
 #include "Bots.h"
+#include "Resim.h"
 #include "ClientHarness.h"
 #include "LocalService.h"
 #include "lobby/Tfrmsalon.h"
@@ -167,12 +168,9 @@ TEST_F(TasUcaUc, TheClientPlaysAnOkeyMatchWithThreeBotsAndTheSheetFills)
     }
     EXPECT_EQ(toplam, 0);
     EXPECT_EQ(m->lstviewyazboz->headerItem()->text(1), QStringLiteral("oyuncu"));
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty()) {
-        m->Groupboxyazboz->show();
-        m->Groupboxyazboz->raise();
-        EXPECT_TRUE(m->grab().save(klasor + QStringLiteral("/okey_mac_yazboz.png")));
-    }
+    m->Groupboxyazboz->show();
+    m->Groupboxyazboz->raise();
+    resimKaydet(m, "okey_mac_yazboz");
     std::cout << "Okey match: " << turlar << " turns of the member, " << bitirdi << " finishes tried\n";
 }
 
@@ -213,11 +211,8 @@ TEST_F(TasUcaUc, InA101HandTheClientOpensWithSeriesAndTheServiceAcceptsIt)
     for (int r = 1; r <= kSeriSatirSayisi; ++r)
         satirlar += !alan.genel.seri[std::size_t(r)].bos();
     EXPECT_GT(satirlar, 0);
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty()) {
-        m->Groupboxyazboz->hide();
-        EXPECT_TRUE(m->grab().save(klasor + QStringLiteral("/yuzbir_acilis.png")));
-    }
+    m->Groupboxyazboz->hide();
+    resimKaydet(m, "yuzbir_acilis");
     std::cout << "101: opened after " << turlar << " turns of the member\n";
 }
 

@@ -2,6 +2,7 @@
 // windows opened line after line, modal windows asked for in the middle of a batch, and seeded
 // random batches through the real dispatcher. The window must go on answering after each.
 #include "SalonTestu.h"
+#include "Resim.h"
 
 #include "admin/Tfrmonaylama.h"
 #include "platform/HtmlView.h"
@@ -74,12 +75,10 @@ TEST_F(AlimYolu, AHugeChatLineIsCutWithAMark)
     const QString metin = salon->chatbrowser->plainText();
     EXPECT_TRUE(metin.contains(QString(sohbet::kEnUzunSatir, QLatin1Char('a')) + sohbet::kKesikIsareti));
     EXPECT_LT(metin.size(), 3 * sohbet::kEnUzunSatir + 1000);
-    // A picture of the cut line, when GEDIKHAN_SCREENSHOTS names a folder.
-    if (const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS"); !klasor.isEmpty()) {
-        salon->chatbrowser->scrollToEnd();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(salon->grab().save(klasor + QStringLiteral("/kesik-satir.png")));
-    }
+    // A picture of the cut line.
+    salon->chatbrowser->scrollToEnd();
+    QCoreApplication::processEvents();
+    resimKaydet(salon, "kesik-satir");
     halaCalisiyor(QStringLiteral("after a huge chat line"));
 }
 

@@ -2,6 +2,7 @@
 // tiles, laying out a dealt hand, "Seri Diz", "Çift Diz" and the points label. Pictures of an
 // Okey and a 101 hand are saved when GEDIKHAN_SCREENSHOTS names a folder.
 #include "Scripted.h"
+#include "Resim.h"
 
 #include "platform/artwork/Artwork.h"
 #include "rules/PerAnalizi.h"
@@ -53,15 +54,7 @@ protected:
         return {istaka->G_istaka.begin() + ilk, istaka->G_istaka.begin() + son + 1};
     }
 
-    void kaydet(const char *ad)
-    {
-        const QPixmap goruntu = masa.grab();
-        ASSERT_FALSE(goruntu.isNull());
-        const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-        if (!klasor.isEmpty()) {
-            EXPECT_TRUE(goruntu.save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-        }
-    }
+    void kaydet(const char *ad) { resimKaydet(masa, ad); }
 
     QWidget masa;
     RecordingSounds sesler;

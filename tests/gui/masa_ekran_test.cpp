@@ -87,11 +87,8 @@ TEST(MasaEkrani, TheAutomaticOpeningButtonsShowTheirWholeCaption)
         EXPECT_LE(olcu.height(), icerik.height()) << yazi.toStdString();
     }
     // The row of the two automatic buttons, four times as large.
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty()) {
-        const QPixmap sira = masa.grab(QRect(600, 346, 180, 32));
-        EXPECT_TRUE(sira.scaled(sira.size() * 4).save(klasor + QStringLiteral("/masa_oto_dugmeleri.png")));
-    }
+    const QPixmap sira = masa.grab(QRect(600, 346, 180, 32));
+    resimKaydet(sira.scaled(sira.size() * 4), "masa_oto_dugmeleri");
 }
 
 } // namespace

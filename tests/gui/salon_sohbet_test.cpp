@@ -1,6 +1,7 @@
 // The room chat against a fake room server: received lines through the dispatcher, sending,
 // the chat tools, saving; and the sounds and the nudge of the room window.
 #include "SalonTestu.h"
+#include "Resim.h"
 
 #include "Pikseller.h"
 
@@ -419,12 +420,8 @@ TEST_F(SalonSohbet, ALivelyChat)
         EXPECT_EQ(h.web.requestsFor(QStringLiteral("/yicon/%1.gif").arg(u.ikon).toLatin1()).size(), 1) << u.ikon;
     EXPECT_EQ(salon->chatbrowser->rowCount(), 2 + 40);
     EXPECT_TRUE(salon->chatbrowser->isAtEnd());
-    const QPixmap resim = salon->grab();
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty()) {
-        EXPECT_TRUE(resim.save(klasor + QStringLiteral("/sohbet.png")));
-        EXPECT_TRUE(salon->chatbrowser->grab().save(klasor + QStringLiteral("/sohbet_yakin.png")));
-    }
+    resimKaydet(salon, "sohbet");
+    resimKaydet(salon->chatbrowser, "sohbet_yakin");
 }
 
 } // namespace

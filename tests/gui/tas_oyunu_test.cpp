@@ -3,6 +3,7 @@
 // finish, the automatic play, the score sheet and the spectator's view. Pictures of a hand in play
 // are saved when GEDIKHAN_SCREENSHOTS names a folder.
 #include "TasMasasiTestu.h"
+#include "Resim.h"
 
 #include "platform/HtmlView.h"
 #include "platform/artwork/Artwork.h"
@@ -18,12 +19,7 @@ namespace {
 
 class OkeyOyunu : public TasMasasiTestu {
 protected:
-    void kaydet(const char *ad)
-    {
-        const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-        if (!klasor.isEmpty())
-            EXPECT_TRUE(masa->grab().save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png")));
-    }
+    void kaydet(const char *ad) { resimKaydet(masa, ad); }
     QString sutun(int satir, int c) const { return masa->lstviewyazboz->topLevelItem(satir)->text(c); }
     QString toplam(int p) const { return oyun->Skor().lblyazbozoyuncu[std::size_t(p)]->text(); }
 };

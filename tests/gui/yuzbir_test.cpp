@@ -3,6 +3,7 @@
 // "Geri Topla" with its penalty, the opening check and the commit, and the rows the server sends.
 // A picture of a table with laid series and pairs is saved when GEDIKHAN_SCREENSHOTS names a folder.
 #include "TasMasasiTestu.h"
+#include "Resim.h"
 
 #include "rules/AtmaKurallari.h"
 #include "tiles/YuzbirAlanlari.h"
@@ -381,9 +382,7 @@ TEST_F(Yuzbir, ADealt22TileHandLooksRight)
     tikla(slot(25), Qt::RightButton);
     EXPECT_TRUE(istaka->Yuzu_Kapali(25));
     masa->Groupboxyazboz->hide();
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty())
-        EXPECT_TRUE(masa->grab().save(klasor + QStringLiteral("/yuzbir_el.png")));
+    resimKaydet(masa, "yuzbir_el");
 }
 
 TEST_F(Yuzbir, ATableWithLaidSeriesAndPairsLooksRight)
@@ -399,9 +398,7 @@ TEST_F(Yuzbir, ATableWithLaidSeriesAndPairsLooksRight)
     tikla(masa->imgtascek);   // the first action takes the advertisement away
     fare(masa->img_serialan, 8 * 21 + 5, 10);
     EXPECT_TRUE(alanlar->Shape1->isVisible());
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty())
-        EXPECT_TRUE(masa->grab().save(klasor + QStringLiteral("/yuzbir_masa.png")));
+    resimKaydet(masa, "yuzbir_masa");
     EXPECT_EQ(alanlar->Cift_Hucresi(4, 1), tas::kBosYuz);
     EXPECT_EQ(alanlar->Cift_Hucresi(12, 1), 27);
 }
@@ -425,9 +422,7 @@ TEST_F(Yuzbir, RenkLeavesTheMeldAreasSeeThroughWithTheirTiles)
     // A later redraw (the next laid row) keeps the areas see-through.
     gonder(QStringLiteral(":421 5") + A + QStringLiteral("2*17-17-"));
     EXPECT_EQ(masa->img_ciftalan->pixmap().toImage().pixelColor(bos).alpha(), 0);
-    const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty())
-        EXPECT_TRUE(masa->grab().save(klasor + QStringLiteral("/yuzbir_renk.png")));
+    resimKaydet(masa, "yuzbir_renk");
 }
 
 } // namespace

@@ -235,9 +235,12 @@ int main(int argc, char *argv[])
                                                  i % 4 == 0 ? Scripted::Role::Manager : Scripted::Role::Sitter, totals,
                                                  think));
     }
-    for (int i = 0; i < chatters; ++i)
+    for (int i = 0; i < chatters; ++i) {
+        if (i % 10 == 9)
+            runFor(100);   // within the service's login burst, as the seats are
         talkers.push_back(std::make_unique<Scripted>(QStringLiteral("sh%1").arg(i, 3, 10, QLatin1Char('0')),
                                                    quint16(firstRoom + i % rooms), Scripted::Role::Chatter, totals, think));
+    }
     const auto all = [&](const std::function<bool(const Scripted &)> &test) {
         return std::all_of(seats.begin(), seats.end(), [&](const auto &m) { return test(*m); });
     };

@@ -42,6 +42,8 @@ protected:
                                                        uyeKaydi(QStringLiteral("ayse"), 13),
                                                        uyeKaydi(QStringLiteral("can"), 14)}
                                               .join(QChar(wire::kKayitAyraci)));
+        // The service's own table colour, so that pictures show the table as members see it.
+        gonder(QStringLiteral(":900 127") + A + QStringLiteral("5737262") + A + QStringLiteral("0"));
         const bool izleyici = koltuk == 5;
         gonder((izleyici ? QStringLiteral(":121 5") : QStringLiteral(":120 5")) + A + QStringLiteral("tas"));
         gonder(QStringLiteral(":113 ") + alanlar({"5", "11", "1", "0"}) + A + QString::number(koltuk) + A

@@ -10,8 +10,9 @@ inline void resimKaydet(const QPixmap &resim, const char *ad)
 {
     EXPECT_FALSE(resim.isNull()) << ad;
     const QString klasor = qEnvironmentVariable("GEDIKHAN_SCREENSHOTS");
-    if (!klasor.isEmpty())
+    if (!klasor.isEmpty()) {
         EXPECT_TRUE(resim.save(klasor + QLatin1Char('/') + QLatin1String(ad) + QStringLiteral(".png"))) << ad;
+    }
 }
 
 inline void resimKaydet(QWidget *pencere, const char *ad) { resimKaydet(pencere->grab(), ad); }

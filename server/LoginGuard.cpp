@@ -5,9 +5,9 @@
 #include <algorithm>
 
 LoginGuard::LoginGuard(const ServerConfig &config)
-    : burst_(config.loginBurst), perMs_(config.loginPerMinute / 60000.0), maxFailures_(config.nickFailures),
-      lockMs_(config.nickLockMs), registerBurst_(config.registerBurst),
-      registerPerMs_(config.registerPerHour / 3600000.0)
+    : burst_(config.loginBurst), perMs_(config.loginPerMinute / 60000.0), registerBurst_(config.registerBurst),
+      registerPerMs_(config.registerPerHour / 3600000.0), maxFailures_(config.nickFailures),
+      lockMs_(config.nickLockMs)
 {
 }
 

@@ -32,7 +32,7 @@ QString s(const char16_t *t)
 
 const std::map<int, Kayit> &tablo()
 {
-    static const std::map<int, Kayit> t = [] {
+    static const std::map<int, Kayit> kayitlar = [] {
         const QString sebep = s(u"Sebep:");
         const QString nick = s(u"Nick:");
         const QString mesaj = s(u"Mesaj:");
@@ -117,7 +117,7 @@ const std::map<int, Kayit> &tablo()
         ekle(42, s(u"%1 yöneticisine web master üst yönetim ödülü ver."), {}, ":900 210-1", Bicim::NT);
         return m;
     }();
-    return t;
+    return kayitlar;
 }
 
 } // namespace

@@ -117,7 +117,7 @@ void Tfrmsalon::Sikayet_Alma_Tikla(bool isaretli)
     for (const char *ad : {"pop_sadmin_sikayet_alma", "pop_admin_sikayet_alma"})
         if (QAction *a = yonetimMenusu.oge(QLatin1String(ad)))
             a->setChecked(isaretli);
-    Veri_Gonder(QStringLiteral(":900 128") + F + (isaretli ? QStringLiteral("false") : QStringLiteral("true")));
+    Veri_Gonder(QStringLiteral(":900 128%1%2").arg(F, isaretli ? QStringLiteral("false") : QStringLiteral("true")));
 }
 
 void Tfrmsalon::Masa_Reklam_Resmi_Yukle()

@@ -2,6 +2,8 @@
 // the free seats, the manager's countdown runs; a second client watches the same table; leaving
 // closes the window and the lobby's seat buttons follow.
 #include "Bots.h"
+#include "Resim.h"
+#include "platform/WebPage.h"
 #include "ClientHarness.h"
 #include "LocalService.h"
 #include "TableGame.h"
@@ -74,6 +76,11 @@ TEST_F(MasaUcaUc, BotsFillTheTableAWatcherSeesTheSamePlatesAndLeavingClosesTheWi
     oturanlar.sort();
     EXPECT_EQ(oturanlar, botlar);
     EXPECT_EQ(masa->lstviewoyuncular->topLevelItemCount(), 4);
+    // The advertisement view shows the service's page until the first action at the table.
+    auto *reklam = masa->findChild<WebPage *>(QStringLiteral("webbrws_reklam"));
+    ASSERT_TRUE(reklam);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reklam->DocumentHtml().contains(QStringLiteral("İyi oyunlar!")); }, 5000));
+    resimKaydet(masa, "masa_reklam");
 
     // The manager's guard: the countdown shows on the button, and the service answers the table.
     EXPECT_TRUE(masa->tmrbaslatma->isActive());

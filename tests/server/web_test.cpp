@@ -102,6 +102,7 @@ TEST(SunucuWeb, PagesAndPictures)
     const Case cases[] = {
         {"girisbanner.php", 200, "text/html"},
         {"ustbanner.php", 200, "text/html"},
+        {"table_reklam.php?salon=1", 200, "text/html"},
         {"oyunkural.html", 200, "text/html"},
         {"oyun/help.php", 200, "text/html"},
         {"oyun/../../etc/passwd", 404, ""},

@@ -878,6 +878,15 @@ void TileGame::tick(qint64 nowMs)
     }
 }
 
+qint64 TileGame::nextDueMs() const
+{
+    if (phase_ != Phase::Playing)
+        return 0;
+    if (turn_ == 0)
+        return nextDealMs_;
+    return servicePlays_[turn_] ? turnStartMs_ + rules_.botMs : deadlineMs_;
+}
+
 void TileGame::playFor(int seat, qint64 nowMs)
 {
     if (phase_ != Phase::Playing || turn_ != seat)

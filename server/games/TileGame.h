@@ -75,6 +75,9 @@ public:
     bool takeBreak(int seat, qint64 nowMs);
     // Plays for a seat the service plays once it has thought, and for a seat whose clock ran out.
     void tick(qint64 nowMs);
+    // When tick next has something to do: the next deal, a service seat's move or a clock running
+    // out; 0 when nothing waits on the clock.
+    qint64 nextDueMs() const;
     // Draws (when it has not) and discards or finishes for the seat whose turn it is.
     void playFor(int seat, qint64 nowMs);
 

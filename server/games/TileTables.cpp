@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <algorithm>
 
 using tilegame::Out;
 using tilegame::TileGame;
@@ -20,6 +21,9 @@ qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
+
+// The longest the clock waits between two looks at the games.
+constexpr qint64 kTickMs = 200;
 
 // SplitMix64's finaliser: nearby inputs (tables 1, 2, 3) give unrelated seeds.
 quint64 mix(quint64 x)
@@ -34,9 +38,12 @@ quint64 mix(quint64 x)
 
 TileTables::TileTables(Service &service, QObject *parent) : QObject(parent), service_(service)
 {
-    ticker_.setInterval(200);
+    // The clock fires when a game has something to do (a bot's move after its thinking time, a
+    // deal, a turn clock running out), and at least every kTickMs.
+    ticker_.setSingleShot(true);
+    ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, &TileTables::tick);
-    ticker_.start();
+    armFor(0, nowMs());
 }
 
 TileTables::~TileTables() = default;
@@ -171,10 +178,29 @@ void TileTables::tick()
             deliver(*room, table, g);
         }
     }
+    qint64 earliest = 0;
+    for (const auto &[key, entry] : games_) {
+        const qint64 due = entry.game->nextDueMs();
+        if (due != 0 && (earliest == 0 || due < earliest))
+            earliest = due;
+    }
+    plannedMs_ = 0;
+    armFor(earliest, nowMs());
+}
+
+void TileTables::armFor(qint64 dueMs, qint64 nowMs)
+{
+    const qint64 at = dueMs == 0 ? nowMs + kTickMs : std::clamp(dueMs, nowMs, nowMs + kTickMs);
+    if (plannedMs_ != 0 && plannedMs_ <= at && ticker_.isActive())
+        return;
+    plannedMs_ = at;
+    ticker_.start(int(at - nowMs));
 }
 
 void TileTables::deliver(Room &room, Table &table, TileGame &game)
 {
+    if (const qint64 due = game.nextDueMs(); due != 0)
+        armFor(due, nowMs());
     for (const Out &o : game.takeOutput()) {
         if (o.notice && o.to == Out::To::Everyone) {
             room.tableNotice(table, o.line);

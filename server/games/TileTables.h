@@ -53,9 +53,12 @@ private:
     // Where a new match at the table shuffles from: the secure generator, or with a deal seed the
     // table's own repeatable generator, which every later match at that table continues.
     Dice diceFor(const Room &room, int table);
+    // Sets the clock for the earliest moment a game has something to do, at most kTickMs away.
+    void armFor(qint64 dueMs, qint64 nowMs);
 
     Service &service_;
     std::map<Key, Entry> games_;
     std::map<std::pair<int, int>, Dice> seededDice_;   // by room number and table number
     QTimer ticker_;
+    qint64 plannedMs_ = 0;   // when the clock fires next
 };

@@ -163,6 +163,9 @@ void TileTables::watcherJoined(Room &room, Table &table, Session &watcher)
 void TileTables::tick()
 {
     const qint64 now = nowMs();
+    // The next moment a running game has something to do. A game still due after its turn of the
+    // clock could not act; it is looked at again with the next firing, not at once.
+    qint64 earliest = 0;
     for (auto it = games_.begin(); it != games_.end();) {
         Room *room = it->second.room;
         Table *found = room ? room->table(it->second.table) : nullptr;
@@ -173,15 +176,13 @@ void TileTables::tick()
         Table &table = *found;
         TileGame &g = *it->second.game;
         ++it;
-        if (table.state == 1 && g.phase() == TileGame::Phase::Playing) {
+        if (table.state != 1 || g.phase() != TileGame::Phase::Playing)
+            continue;
+        if (const qint64 due = g.nextDueMs(); due != 0 && due <= now) {
             g.tick(now);
             deliver(*room, table, g);
         }
-    }
-    qint64 earliest = 0;
-    for (const auto &[key, entry] : games_) {
-        const qint64 due = entry.game->nextDueMs();
-        if (due != 0 && (earliest == 0 || due < earliest))
+        if (const qint64 due = g.nextDueMs(); due > now && (earliest == 0 || due < earliest))
             earliest = due;
     }
     plannedMs_ = 0;

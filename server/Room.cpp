@@ -249,6 +249,11 @@ void Room::loginLine(Session &s, const QString &payload)
     });
 }
 
+QString Room::stamp(qint64 secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
 void Room::admit(Session &s, const Member &member)
 {
     const qint64 now = Service::now();
@@ -263,18 +268,14 @@ void Room::admit(Session &s, const Member &member)
     }
     if (settings_.endDate != 0 && settings_.endDate <= now && member.level < 2) {
         refuse(s, QStringLiteral("Bu salonun süresi %1 tarihinde doldu; salona şu an yalnızca yöneticiler girebilir.")
-                      .arg(QDateTime::fromSecsSinceEpoch(settings_.endDate).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
-        return;
-    }
-    if (const auto ban = storage.activeBan(member.nick, info_.number, now); ban && ban->blacklist) {
-        refuse(s, QStringLiteral("Bu salonun kara listesindesiniz. Süreniz %1 tarihinde bitecek.")
-                      .arg(QDateTime::fromSecsSinceEpoch(ban->until).toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+                      .arg(stamp(settings_.endDate)));
         return;
     }
     if (const auto ban = storage.activeBan(member.nick, info_.number, now)) {
-        refuse(s, QStringLiteral("Banlısınız. Banınız %1 tarihinde bitecek. Sebep: %2")
-                      .arg(QDateTime::fromSecsSinceEpoch(ban->until).toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-                           ban->reason.isEmpty() ? QStringLiteral("-") : ban->reason));
+        refuse(s, ban->blacklist ? QStringLiteral("Bu salonun kara listesindesiniz. Süreniz %1 tarihinde bitecek.")
+                                       .arg(stamp(ban->until))
+                                 : QStringLiteral("Banlısınız. Banınız %1 tarihinde bitecek. Sebep: %2")
+                                       .arg(stamp(ban->until), ban->reason.isEmpty() ? QStringLiteral("-") : ban->reason));
         return;
     }
     // A manager under a manager or level penalty enters only the room the penalty was given in.
@@ -285,8 +286,7 @@ void Room::admit(Session &s, const Member &member)
                                  "tarihinde bitecek.")
                       .arg(p->kind,
                            there ? QStringLiteral("%1 - %2").arg(p->room).arg(there->info().name) : QString::number(p->room),
-                           QDateTime::fromSecsSinceEpoch(p->created + qint64(p->hours) * 3600)
-                               .toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+                           stamp(p->until())));
         return;
     }
     const auto kicked = kickedUntil_.constFind(Storage::nickKey(member.nick));

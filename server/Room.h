@@ -176,6 +176,8 @@ private:
     void loadSettings();
     void saveSettings();
     static QString levelTitle(int level);
+    // A moment as the room's texts show it: "dd.MM.yyyy HH:mm".
+    static QString stamp(qint64 secs);
     struct Offer {
         int level = 0;
         int fromId = 0;

@@ -31,11 +31,6 @@ std::optional<QString> typed(const QString &text)
     return clean;
 }
 
-QString stamp(qint64 secs)
-{
-    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
 QString flag(bool b)
 {
     return b ? QStringLiteral("1") : QStringLiteral("0");
@@ -567,7 +562,7 @@ QString Room::appointmentBlock(const QString &nick) const
     if (!p)
         return {};
     return QStringLiteral("%1 adlı üyenin yönetici cezası %2 tarihinde bitecek; o zamana kadar yönetici atanamaz.")
-        .arg(p->nick, stamp(p->created + qint64(p->hours) * 3600));
+        .arg(p->nick, stamp(p->until()));
 }
 
 void Room::toUpperManagement(const QString &line)

@@ -367,7 +367,6 @@ void Room::banListRequest(Session &s, const QString &payload)
     }
     Storage &storage = service_.storage();
     const qint64 now = Service::now();
-    auto stamp = [](qint64 secs) { return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("dd.MM.yyyy HH:mm")); };
     // Records at 0x08, fields at 0x07; the approval's two fields only once a ban is approved.
     auto record = [&](const Ban &b) -> QString {
         const qint64 hours = (b.until - b.created + 3599) / 3600;

@@ -598,8 +598,7 @@ std::optional<Penalty> Storage::activePenalty(const QString &nick, const QString
 {
     std::optional<Penalty> found;
     for (const Penalty &p : penalties(nick))
-        if (kinds.contains(p.kind) && p.created + qint64(p.hours) * 3600 > now
-            && (!found || p.created + qint64(p.hours) * 3600 > found->created + qint64(found->hours) * 3600))
+        if (kinds.contains(p.kind) && p.until() > now && (!found || p.until() > found->until()))
             found = p;
     return found;
 }

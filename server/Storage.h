@@ -63,6 +63,8 @@ struct Penalty {
     QString reason;
     QString byNick;
     int room = 0;
+
+    qint64 until() const { return created + qint64(hours) * 3600; }
 };
 
 // An award given to a manager, or to a room's management when nick is empty.
